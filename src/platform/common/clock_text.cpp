@@ -3,6 +3,7 @@
 #include <langinfo.h>
 
 #include <cstring>
+#include <string_view>
 
 namespace tessivar::platform {
 namespace {
@@ -19,6 +20,28 @@ std::string format(const char* pattern, const std::tm& t) {
   return std::string(buffer, n);
 }
 
+// The clock shows the time of day alone: a format that names the time zone (some Arabic locales
+// do) loses that part and the space beside it.
+std::string without_time_zone(std::string_view pattern) {
+  std::string kept;
+  for (std::size_t i = 0; i < pattern.size(); ++i) {
+    const bool zone = pattern[i] == '%' && i + 1 < pattern.size() &&
+                      (pattern[i + 1] == 'Z' || pattern[i + 1] == 'z');
+    if (!zone) {
+      kept += pattern[i];
+      if (pattern[i] == '%' && i + 1 < pattern.size()) kept += pattern[++i];
+      continue;
+    }
+    ++i;
+    if (!kept.empty() && kept.back() == ' ') {
+      kept.pop_back();
+    } else if (i + 1 < pattern.size() && pattern[i + 1] == ' ') {
+      ++i;
+    }
+  }
+  return kept;
+}
+
 }  // namespace
 
 std::tm local_date_time(int year, int month, int day, int hour, int minute, int second) {
@@ -32,19 +55,16 @@ std::tm local_date_time(int year, int month, int day, int hour, int minute, int 
   return t;
 }
 
+// The locale's own formats as they stand: its time format (%X) and its date format (%x).
 std::string long_time_text(const std::tm& local_time) {
   if (plain_c_locale()) return format("%-I:%M:%S %p", local_time);
-  // A locale with AM and PM words writes the twelve-hour form (%r), others the 24-hour form.
-  const char* am = nl_langinfo(AM_STR);
-  const char* pattern = (am != nullptr && *am != '\0') ? nl_langinfo(T_FMT_AMPM) : nl_langinfo(T_FMT);
-  if (pattern == nullptr || *pattern == '\0') pattern = "%H:%M:%S";
-  return format(pattern, local_time);
+  const std::string pattern = without_time_zone(nl_langinfo(T_FMT));
+  return format(pattern.empty() ? "%H:%M:%S" : pattern.c_str(), local_time);
 }
 
 std::string short_date_text(const std::tm& local_time) {
   if (plain_c_locale()) return format("%-m/%-d/%Y", local_time);
-  const char* pattern = nl_langinfo(D_FMT);
-  return format(pattern, local_time);
+  return format(nl_langinfo(D_FMT), local_time);
 }
 
 }  // namespace tessivar::platform
