@@ -3,9 +3,10 @@
 #   build/win32/tessivar.exe  32-bit, Windows XP and later
 #   build/win64/tessivar.exe  64-bit
 # Each is one self-contained file, also zipped beside it (tessivar-1.0-windows-x86.zip,
-# tessivar-1.0-windows-x64.zip) with the pictures' credits. The first run also cross-builds zlib, libpng and
-# libjpeg-turbo from Debian's source packages (tools/setup-windows-sources.sh lets apt fetch
-# them). Pass win32 or win64 to build one of them only.
+# tessivar-1.0-windows-x64.zip) with LICENSES.txt: the licences of the fonts it carries and the
+# credits of its pictures. The first run also cross-builds zlib, libpng and libjpeg-turbo from
+# Debian's source packages (tools/setup-windows-sources.sh lets apt fetch them). Pass win32 or
+# win64 to build one of them only.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,6 +29,7 @@ for preset in "${presets[@]}"; do
   if [[ ! -f build/$preset/CMakeCache.txt ]]; then
     cmake --preset "$preset"
   fi
-  cmake --build --preset "$preset" --target tessivar tessivar_key_check package
+  cmake --build --preset "$preset" --target tessivar tessivar_key_check tessivar_density_check tessivar_faces_check \
+    package
   echo "build-windows: build/$preset/tessivar.exe ($(stat -c %s "build/$preset/tessivar.exe") bytes)"
 done
