@@ -74,6 +74,12 @@ class TimedPlatform final : public ui::Platform {
     return backend_.launch(request);
   }
   void report_error(const ui::Error& error) override { backend_.report_error(error); }
+  void serve_accessibility(ui::AccessibilitySource& source) override {
+    backend_.serve_accessibility(source);
+  }
+  void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) override {
+    backend_.accessibility_event(window, event);
+  }
 
  private:
   x11::X11Platform& backend_;

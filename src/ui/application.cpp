@@ -28,7 +28,9 @@ WindowDescription window_description(const FormSpec& spec, Size client_size) {
 }  // namespace
 
 Application::Application(Platform& platform, const ApplicationSpec& spec)
-    : platform_(platform), spec_(spec), router_(*this), painter_(platform) {}
+    : platform_(platform), spec_(spec), router_(*this), painter_(platform) {
+  platform_.serve_accessibility(*this);
+}
 
 Application::~Application() {
   for (const auto& form : forms_) {
@@ -105,33 +107,68 @@ void Application::unload(std::string_view form_name) {
   if (observer_) observer_->form_unloaded(*form);
 }
 
-void Application::raise(Form& form, Control* control, Event event) {
+std::shared_ptr<Form> Application::keep_alive(const Form& form) const {
+  for (const auto& f : forms_) {
+    if (f.get() == &form) return f;
+  }
+  return {};
+}
+
+// Every handler runs through here: the window stays alive until the handler returns, whatever
+// it unloads; the caller holds it through what it does after (InputRouter::deliver).
+template <typename Invoke>
+void Application::run_handler(Form& form, Control* control, Event event, Invoke invoke) {
   const Handler* handler = form.handler(control, event);
   if (handler == nullptr) return;
-  // A handler whose window is unloaded while it runs goes on to its end.
-  const std::shared_ptr<Form> keep = [&] {
-    for (const auto& f : forms_) {
-      if (f.get() == &form) return f;
-    }
-    return std::shared_ptr<Form>{};
-  }();
+  const std::shared_ptr<Form> keep = keep_alive(form);
   if (observer_) observer_->handler_running(form, control, event);
-  std::get<PlainHandler>(*handler)(form);
+  invoke(*handler);
+}
+
+void Application::raise(Form& form, Control* control, Event event) {
+  run_handler(form, control, event, [&](const Handler& h) { std::get<PlainHandler>(h)(form); });
 }
 
 void Application::raise_key_down(Form& form, Control* control, std::int16_t& key_code,
                                  std::int16_t& shift) {
-  if (const Handler* handler = form.handler(control, Event::KeyDown)) {
-    if (observer_) observer_->handler_running(form, control, Event::KeyDown);
-    std::get<KeyDownHandler>(*handler)(form, key_code, shift);
-  }
+  run_handler(form, control, Event::KeyDown, [&](const Handler& h) {
+    std::get<KeyDownHandler>(h)(form, key_code, shift);
+  });
 }
 
 void Application::raise_key_press(Form& form, Control* control, std::int16_t& key_ascii) {
-  if (const Handler* handler = form.handler(control, Event::KeyPress)) {
-    if (observer_) observer_->handler_running(form, control, Event::KeyPress);
-    std::get<KeyPressHandler>(*handler)(form, key_ascii);
+  run_handler(form, control, Event::KeyPress,
+              [&](const Handler& h) { std::get<KeyPressHandler>(h)(form, key_ascii); });
+}
+
+std::optional<AccessibleTree> Application::accessible_tree(WindowHandle window) {
+  Form* form = form_for_window(window);
+  if (form == nullptr) return std::nullopt;
+  AccessibleTree tree = ui::accessible_tree(*form);
+  if (form->accessibility_watch() == nullptr) {
+    form->follow_for_accessibility(std::make_unique<AccessibilityWatch>(tree));
   }
+  return tree;
+}
+
+std::optional<ElementId> Application::accessible_at(WindowHandle window, Point client) {
+  const Form* form = form_for_window(window);
+  if (form == nullptr) return std::nullopt;
+  return ui::accessible_at(*form, client);
+}
+
+void Application::announce_accessibility() {
+  // Copied first: a backend may answer a screen reader's questions while it is told.
+  std::vector<std::pair<WindowHandle, AccessibleEvent>> told;
+  for (const auto& form : forms_) {
+    AccessibilityWatch* watch = form->accessibility_watch();
+    if (watch == nullptr || !form->shown()) continue;
+    for (const AccessibleEvent& e :
+         watch->changes(ui::accessible_tree(*form), active_ == form.get(), now())) {
+      told.emplace_back(form->window(), e);
+    }
+  }
+  for (const auto& [window, event] : told) platform_.accessibility_event(window, event);
 }
 
 void Application::report(const Error& error) {
@@ -145,7 +182,11 @@ void Application::start() {
 
 std::optional<Millis> Application::next_deadline() const {
   std::optional<Millis> deadline = router_.next_deadline();
+  const auto sooner = [&](std::optional<Millis> due) {
+    if (due && (!deadline || *due < *deadline)) deadline = due;
+  };
   for (const auto& form : forms_) {
+    if (const AccessibilityWatch* watch = form->accessibility_watch()) sooner(watch->next_deadline());
     for (const auto& control : form->controls()) {
       if (const auto* timer = dynamic_cast<const Timer*>(control.get())) {
         if (const auto due = timer->next_due(); due && (!deadline || *due < *deadline)) {
@@ -182,12 +223,15 @@ void Application::fire_due_timers() {
 
 void Application::paint_pending() {
   for (const auto& form : forms_) {
-    if (!form->shown() || !form->has_pending_paint()) continue;
+    if (!form->shown()) continue;
+    form->update_focus_mark();
+    if (!form->has_pending_paint()) continue;
     const std::vector<Rect> areas = form->take_pending_paint();
     const PixelView pixels = platform_.window_pixels(form->window());
     for (const Rect& area : areas) painter_.paint(*form, pixels, area);
     platform_.present(form->window(), areas);
   }
+  announce_accessibility();
 }
 
 void Application::run() {

@@ -30,10 +30,10 @@ class ApplicationObserver {
   virtual void application_ended() {}
 };
 
-class Application {
+class Application : public AccessibilitySource {
  public:
   Application(Platform& platform, const ApplicationSpec& spec);
-  ~Application();
+  ~Application() override;
   Application(const Application&) = delete;
   Application& operator=(const Application&) = delete;
 
@@ -67,9 +67,18 @@ class Application {
   void run();
 
   // Runs the handler bound to an event; errors pass to the caller. `control` null: the window.
+  // The window lives on until the handler returns, even if the handler unloads it.
   void raise(Form& form, Control* control, Event event);
   void raise_key_down(Form& form, Control* control, std::int16_t& key_code, std::int16_t& shift);
   void raise_key_press(Form& form, Control* control, std::int16_t& key_ascii);
+
+  // Holds a loaded window alive while an event is dispatched to it and handled after its
+  // handler; empty for a window that is not loaded.
+  std::shared_ptr<Form> keep_alive(const Form& form) const;
+
+  // AccessibilitySource: what the backend serves to screen readers.
+  std::optional<AccessibleTree> accessible_tree(WindowHandle window) override;
+  std::optional<ElementId> accessible_at(WindowHandle window, Point client) override;
 
   // Makes `form` the application's active window, raising Activate when it was not.
   void activate(Form& form);
@@ -96,6 +105,10 @@ class Application {
   std::optional<Millis> next_deadline() const;
   void fire_due_timers();
   void report(const Error& error);
+  template <typename Invoke>
+  void run_handler(Form& form, Control* control, Event event, Invoke invoke);
+  // Tells the backend what changed in the windows that assistive technology follows.
+  void announce_accessibility();
 
   Platform& platform_;
   const ApplicationSpec& spec_;

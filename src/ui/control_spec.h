@@ -76,6 +76,10 @@ struct ControlSpec {
   std::optional<std::int16_t> tab_index;  // Images and Timers have none
   bool visible = true;
   KindSpec kind;
+  // What assistive technology calls the control and says of it, where the description's own
+  // texts do not carry it (a tile's caption is drawn into its picture).
+  std::string_view accessible_name;
+  std::string_view accessible_description;
 };
 
 inline ControlKind kind_of(const ControlSpec& spec) {

@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "ui/application.h"
+#include "ui/keyboard_reach.h"
 #include "ui/picture/picture_decoder.h"
 #include "ui/picture_at_density.h"
 
@@ -208,6 +209,14 @@ void Form::set_focus(Control* control) {
   focused_ = control;
 }
 
+void Form::update_focus_mark() {
+  const Rect wanted = tile_focus_mark(*this);
+  if (wanted == drawn_focus_mark_) return;
+  invalidate(drawn_focus_mark_);
+  invalidate(wanted);
+  drawn_focus_mark_ = wanted;
+}
+
 void Form::raise_change(ScrollBar& bar) { app_.raise(*this, &bar, Event::Change); }
 
 void Form::invalidate(Rect area) {
@@ -253,6 +262,8 @@ void Form::mark_unloaded() {
   loaded_ = false;
   window_ = 0;
   focused_ = nullptr;
+  tile_focus_ = nullptr;
+  watch_.reset();
   dirty_.clear();
 }
 

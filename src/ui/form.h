@@ -11,6 +11,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "ui/accessibility/accessibility_watch.h"
 #include "ui/application_spec.h"
 #include "ui/controls/control.h"
 #include "ui/controls/frame.h"
@@ -74,6 +75,22 @@ class Form {
   Control* focused() const { return focused_; }
   void set_focus(Control* control);
 
+  // Keyboard reach (keyboard_reach.h): the tile that last had the tile focus, and whether the
+  // keyboard has been used to move about the window, which shows the focus marks from then on.
+  Control* remembered_tile_focus() const { return tile_focus_; }
+  void remember_tile_focus(Control* tile) { tile_focus_ = tile; }
+  bool focus_cues_shown() const { return focus_cues_; }
+  void show_focus_cues() { focus_cues_ = loaded_; }
+  // Marks for repainting where the tile focus's mark was drawn and where it is to be drawn now,
+  // when they differ.
+  void update_focus_mark();
+
+  // Assistive technology follows the window from the first time a backend asks for its tree.
+  AccessibilityWatch* accessibility_watch() const { return watch_.get(); }
+  void follow_for_accessibility(std::unique_ptr<AccessibilityWatch> watch) {
+    watch_ = std::move(watch);
+  }
+
   // Change of a scroll bar: runs its handler before the assignment returns.
   void raise_change(ScrollBar& bar);
 
@@ -113,6 +130,10 @@ class Form {
   std::vector<Control*> top_level_;
   std::map<std::pair<const Control*, Event>, Handler> handlers_;
   Control* focused_ = nullptr;
+  Control* tile_focus_ = nullptr;
+  bool focus_cues_ = false;
+  Rect drawn_focus_mark_;
+  std::unique_ptr<AccessibilityWatch> watch_;
   std::vector<Rect> dirty_;
 };
 

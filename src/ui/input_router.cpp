@@ -2,7 +2,9 @@
 
 #include "ui/application.h"
 #include "ui/focus_order.h"
+#include "ui/accessibility/accessible_tree.h"
 #include "ui/hit_test.h"
+#include "ui/keyboard_reach.h"
 #include "ui/virtual_keys.h"
 
 namespace tessivar::ui {
@@ -43,6 +45,9 @@ void scroll_by_key(ScrollBar& bar, std::int16_t key_code) {
 void InputRouter::deliver(const Input& input) {
   Form* form = app_.form_for_window(input.window);
   if (form == nullptr) return;
+  // The window lives until its event is wholly handled, even when a handler unloads it: what
+  // follows a handler reads form->loaded() and finds it false.
+  const std::shared_ptr<Form> keep = app_.keep_alive(*form);
   switch (input.kind) {
     case InputKind::ButtonDown: button_down(*form, input.at); break;
     case InputKind::ButtonUp: button_up(*form, input.at); break;
@@ -66,6 +71,7 @@ void InputRouter::deliver(const Input& input) {
       form->change_density(input.dpi);
       app_.platform().set_client_size(form->window(), form->client_size());
       break;
+    case InputKind::AccessiblePress: press_element(*form, input.element); break;
   }
 }
 
@@ -106,7 +112,15 @@ void InputRouter::button_up(Form& form, Point at) {
   }
 }
 
+// An assistive technology's press clicks the element's picture or frame as the mouse would,
+// wherever it lies: a tile outside the viewport starts its program too.
+void InputRouter::press_element(Form& form, ElementId element) {
+  Control* control = control_of(form, element);
+  if (raises_click(control)) app_.raise(form, control, Event::Click);
+}
+
 void InputRouter::key_down(Form& form, const Input& input) {
+  if (reveals_focus(input.key_code)) form.show_focus_cues();
   const bool plain_tab = input.key_code == vk::kTab && (input.shift & (kCtrlMask | kAltMask)) == 0;
   if (plain_tab && has_focusable_control(form)) {
     form.set_focus(next_in_tab_order(form, form.focused(), (input.shift & kShiftMask) != 0));
@@ -122,6 +136,9 @@ void InputRouter::key_down(Form& form, const Input& input) {
   app_.raise_key_down(form, target, key_code, shift);
   if (key_code == 0 || !form.loaded()) return;
   if (auto* bar = dynamic_cast<ScrollBar*>(target)) scroll_by_key(*bar, key_code);
+  if (target->kind() == ControlKind::PictureBox) {
+    reach_by_key(app_, form, key_code, shift, input.repeat);
+  }
 }
 
 void InputRouter::character(Form& form, char32_t character) {

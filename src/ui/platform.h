@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/accessibility/accessibility_source.h"
 #include "ui/errors.h"
 #include "ui/font.h"
 #include "ui/geometry.h"
@@ -19,7 +20,6 @@
 namespace tessivar::ui {
 
 using Millis = std::int64_t;  // monotonic milliseconds
-using WindowHandle = std::uint32_t;
 
 enum class WindowKind {
   Splash,       // no title bar, a thin dialog frame only
@@ -51,6 +51,7 @@ enum class InputKind {
   DensityChanged,  // the window is now at `dpi` (moved to a monitor of another density); the
                    // backend has moved it where the system suggests
   Exposed,         // `area` of the window must be presented again
+  AccessiblePress,  // an assistive technology pressed `element` (queued, never run inside its call)
 };
 
 // Shift state bits, as handlers receive them.
@@ -69,6 +70,7 @@ struct Input {
   bool to_our_window = false;
   Rect area;
   int dpi = 0;
+  ElementId element = kWindowElement;
 };
 
 enum class WaitStatus {
@@ -120,6 +122,12 @@ class Platform {
 
   // Tells the user about an error that no handler caught. The application goes on.
   virtual void report_error(const Error& error) = 0;
+
+  // Screen readers. The engine hands over, once, what answers for its windows; the backend serves
+  // it to the platform's assistive technology and turns a press into an AccessiblePress input.
+  virtual void serve_accessibility(AccessibilitySource& source) = 0;
+  // Something that happened in a window whose tree the backend has asked for.
+  virtual void accessibility_event(WindowHandle window, const AccessibleEvent& event) = 0;
 };
 
 }  // namespace tessivar::ui

@@ -53,6 +53,10 @@ class HeadlessPlatform final : public ui::Platform {
   ui::Pixel system_colour(int index) const override;
   std::int64_t launch(const ui::LaunchRequest& request) override;
   void report_error(const ui::Error& error) override;
+  void serve_accessibility(ui::AccessibilitySource& source) override { accessibility_ = &source; }
+  void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) override {
+    accessibility_events_.push_back({window, event});
+  }
 
   // The virtual clock: wait_input moves time forward to timer deadlines up to `limit`, and
   // reports the input drained once nothing more falls due by then.
@@ -107,6 +111,24 @@ class HeadlessPlatform final : public ui::Platform {
     font_factory_ = std::move(factory);
   }
 
+  // An assistive technology: reading a window's tree (which starts its events), hit-testing, and
+  // pressing an element, which arrives as queued input as it would from a screen reader.
+  std::optional<ui::AccessibleTree> accessible_tree(ui::WindowHandle window) const {
+    return accessibility_ ? accessibility_->accessible_tree(window) : std::nullopt;
+  }
+  std::optional<ui::ElementId> accessible_at(ui::WindowHandle window, ui::Point at) const {
+    return accessibility_ ? accessibility_->accessible_at(window, at) : std::nullopt;
+  }
+  void press_element(ui::WindowHandle window, ui::ElementId element) {
+    queue({.kind = ui::InputKind::AccessiblePress, .window = window, .element = element});
+  }
+  struct ToldEvent {
+    ui::WindowHandle window;
+    ui::AccessibleEvent event;
+  };
+  const std::vector<ToldEvent>& accessibility_events() const { return accessibility_events_; }
+  void forget_accessibility_events() { accessibility_events_.clear(); }
+
   // Windows.
   const HeadlessWindow* window(ui::WindowHandle handle) const;
   std::optional<ui::WindowHandle> active_window() const { return active_; }
@@ -140,6 +162,8 @@ class HeadlessPlatform final : public ui::Platform {
   std::function<void(const ui::Error&)> error_listener_;
   std::function<std::unique_ptr<ui::Font>(const ui::FontSpec&, int dpi)> font_factory_;
   int screen_dpi_ = 96;
+  ui::AccessibilitySource* accessibility_ = nullptr;
+  std::vector<ToldEvent> accessibility_events_;
 };
 
 }  // namespace tessivar::headless

@@ -5,11 +5,14 @@
 #include <map>
 #include <string>
 
+#include "platform/win32/accessible_window.h"
 #include "platform/win32/clock_text.h"
+#include "platform/win32/com_apartment.h"
 #include "platform/win32/display_density.h"
 #include "platform/win32/error_window.h"
 #include "platform/win32/gdi_font.h"
 #include "platform/win32/key_translation.h"
+#include "platform/win32/msaa_mapping.h"
 #include "platform/win32/process_launcher.h"
 #include "platform/win32/substitute_faces.h"
 #include "platform/win32/tick_clock.h"
@@ -57,12 +60,34 @@ bool fit_client_area(HWND hwnd, ui::Size client, int dpi) {
                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE) != FALSE;
 }
 
+// A window's accessibility object goes with the window: disconnected first, so that a screen
+// reader that still holds it gets RPC_E_DISCONNECTED from then on, never a call into a window or
+// an engine that is gone.
+struct DisconnectAccessible {
+  void operator()(AccessibleWindow* object) const {
+    object->disconnect();
+    CoDisconnectObject(object, 0);
+    object->Release();
+  }
+};
+
 struct NativeWindow {
   HWND hwnd = nullptr;
   std::unique_ptr<WindowSurface> surface;
   bool shown = false;
   bool has_icon = false;
+  // Made on a screen reader's first ask (WM_GETOBJECT), never before.
+  std::unique_ptr<AccessibleWindow, DisconnectAccessible> accessible;
 };
+
+DWORD win_event_of(ui::AccessibleEventKind kind) {
+  switch (kind) {
+    case ui::AccessibleEventKind::FocusChanged: return EVENT_OBJECT_FOCUS;
+    case ui::AccessibleEventKind::NameChanged: return EVENT_OBJECT_NAMECHANGE;
+    case ui::AccessibleEventKind::LocationChanged: return EVENT_OBJECT_LOCATIONCHANGE;
+  }
+  return EVENT_OBJECT_FOCUS;
+}
 
 }  // namespace
 
@@ -81,6 +106,8 @@ class Win32Platform::Impl {
   int screen_dpi();
   void set_client_size(ui::WindowHandle window, ui::Size size);
   const SubstituteFaces& faces() const { return faces_; }
+  void serve_accessibility(ui::AccessibilitySource& source) { accessibility_ = &source; }
+  void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event);
 
  private:
   static LRESULT CALLBACK window_procedure(HWND hwnd, UINT message, WPARAM wparam, LPARAM lparam);
@@ -89,11 +116,15 @@ class Win32Platform::Impl {
   static bool suggest_size_at_density(HWND hwnd, WPARAM wparam, LPARAM lparam);
   void paint(ui::WindowHandle handle, HWND hwnd);
   HWND hidden_owner();
+  IAccessible* accessible_object(ui::WindowHandle handle, NativeWindow& native);
   void queue(Input input) { queue_.push_back(input); }
   bool is_ours(HWND hwnd) const { return handles_.contains(hwnd); }
 
   // First of all: the awareness decides what every later call answers, the icons' sizes too.
   [[maybe_unused]] const bool per_monitor_aware_ = become_per_monitor_aware();
+  // Before any window, and left only once every window and its accessibility object are gone.
+  ComApartment com_;
+  ui::AccessibilitySource* accessibility_ = nullptr;
   HINSTANCE instance_;
   WindowIcons icons_;
   TickClock clock_;
@@ -215,6 +246,7 @@ void Win32Platform::Impl::destroy_window(ui::WindowHandle window) {
   // for the engine, which has unloaded it already.
   const HWND hwnd = it->second.hwnd;
   handles_.erase(hwnd);
+  it->second.accessible.reset();
   DestroyWindow(hwnd);
   windows_.erase(it);
 }
@@ -372,6 +404,18 @@ LRESULT Win32Platform::Impl::handle(ui::WindowHandle handle, HWND hwnd, UINT mes
       // The engine unloads the window, which destroys it; Windows must not do so itself.
       queue({.kind = InputKind::CloseRequested, .window = handle});
       return 0;
+    case WM_GETOBJECT:
+      // Only the client area is ours to describe: the frame, the title bar and the other
+      // objects stay the system's. The object id is a 32-bit value, whatever lParam's width.
+      if (static_cast<DWORD>(lparam) == static_cast<DWORD>(OBJID_CLIENT)) {
+        const auto it = windows_.find(handle);
+        if (it != windows_.end()) {
+          if (IAccessible* object = accessible_object(handle, it->second)) {
+            return LresultFromObject(IID_IAccessible, wparam, object);
+          }
+        }
+      }
+      break;
     case kGetDpiScaledSizeMessage:
       return suggest_size_at_density(hwnd, wparam, lparam) ? TRUE : FALSE;
     case kDpiChangedMessage:
@@ -428,6 +472,29 @@ void Win32Platform::Impl::move_to_new_density(ui::WindowHandle handle, HWND hwnd
   queue({.kind = InputKind::DensityChanged, .window = handle, .dpi = dpi});
 }
 
+IAccessible* Win32Platform::Impl::accessible_object(ui::WindowHandle handle, NativeWindow& native) {
+  if (native.accessible) return native.accessible.get();
+  // Without COM the object could not be handed over; without an engine that serves the model,
+  // or for a window it does not show, there is nothing to describe, and the system's plain
+  // object answers. Asking for the tree is also what has the engine send the window's events.
+  if (!accessibility_ || !com_.entered() || !accessibility_->accessible_tree(handle)) {
+    return nullptr;
+  }
+  native.accessible.reset(new AccessibleWindow(
+      native.hwnd, handle, *accessibility_, [this, handle](ui::ElementId element) {
+        queue({.kind = InputKind::AccessiblePress, .window = handle, .element = element});
+      }));
+  return native.accessible.get();
+}
+
+void Win32Platform::Impl::accessibility_event(ui::WindowHandle window,
+                                              const ui::AccessibleEvent& event) {
+  const auto it = windows_.find(window);
+  if (it == windows_.end()) return;
+  NotifyWinEvent(win_event_of(event.kind), it->second.hwnd, OBJID_CLIENT,
+                 child_id_of(event.element));
+}
+
 // --- Win32Platform: the interface, forwarded ---
 
 Win32Platform::Win32Platform() : impl_(std::make_unique<Impl>()) {}
@@ -482,6 +549,12 @@ std::int64_t Win32Platform::launch(const ui::LaunchRequest& request) {
 }
 void Win32Platform::report_error(const ui::Error& error) {
   show_error_box(kReportTitle, error.what());
+}
+void Win32Platform::serve_accessibility(ui::AccessibilitySource& source) {
+  impl_->serve_accessibility(source);
+}
+void Win32Platform::accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) {
+  impl_->accessibility_event(window, event);
 }
 
 }  // namespace tessivar::win32

@@ -1,6 +1,7 @@
 // The Windows desktop backend: top-level windows, input, presenting and waiting through Win32,
-// text through GDI, the regional time and date formats, and launching with CreateProcess. It
-// only translates between Windows and the engine; the engine decides everything.
+// text through GDI, the regional time and date formats, launching with CreateProcess, and the
+// windows' accessibility model served to screen readers through MSAA. It only translates between
+// Windows and the engine; the engine decides everything.
 #pragma once
 
 #include <memory>
@@ -33,6 +34,8 @@ class Win32Platform final : public ui::Platform {
   ui::Pixel system_colour(int index) const override;
   std::int64_t launch(const ui::LaunchRequest& request) override;
   void report_error(const ui::Error& error) override;
+  void serve_accessibility(ui::AccessibilitySource& source) override;
+  void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) override;
 
   // Which of the faces the windows name the machine has, and which stand in for the others.
   std::span<const FaceState> face_states() const;

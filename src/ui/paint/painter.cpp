@@ -1,6 +1,9 @@
 #include "ui/paint/painter.h"
 
+#include <algorithm>
+
 #include "ui/form.h"
+#include "ui/keyboard_reach.h"
 #include "ui/paint/text_layout.h"
 #include "ui/platform.h"
 #include "ui/raster/blit.h"
@@ -41,6 +44,23 @@ void paint_back_and_picture(PixelView target, Rect area, Pixel back, const Decod
   if (!picture.empty()) picture.draw(target, origin, area);
 }
 
+// The focus mark: rings from the outside in, a dark line, two light lines and a dark line, each
+// `line` pixels wide, so it shows on any colour beneath or around it.
+void draw_focus_mark(PixelView target, Rect outer, Rect clip, int line) {
+  constexpr Pixel kDark = 0xFF000000u;
+  constexpr Pixel kLight = 0xFFFFFFFFu;
+  const Pixel rings[] = {kDark, kLight, kLight, kDark};
+  Rect ring = outer;
+  for (const Pixel colour : rings) {
+    const Rect sides[] = {{ring.x, ring.y, ring.width, line},
+                          {ring.x, ring.bottom() - line, ring.width, line},
+                          {ring.x, ring.y + line, line, ring.height - 2 * line},
+                          {ring.right() - line, ring.y + line, line, ring.height - 2 * line}};
+    for (const Rect& side : sides) fill_rect(target, side, clip, colour);
+    ring = ring.inset(line);
+  }
+}
+
 }  // namespace
 
 Painter::Painter(const Platform& platform) : platform_(platform) {
@@ -62,22 +82,29 @@ void Painter::paint(const Form& form, PixelView target, Rect area) const {
   const Rect clip = area.intersect(form.client_area()).intersect(target.bounds());
   if (clip.empty()) return;
   paint_back_and_picture(target, clip, resolve(form.spec().back_color), form.picture(), {0, 0});
-  paint_children(form.top_level_controls(), target, clip);
+  const Control* marked = tile_focus_drawn(form) ? tile_focus(form) : nullptr;
+  paint_children(form.top_level_controls(), target, clip, marked);
 }
 
-void Painter::paint_children(const std::vector<Control*>& children, PixelView target,
-                             Rect clip) const {
+void Painter::paint_children(const std::vector<Control*>& children, PixelView target, Rect clip,
+                             const Control* marked) const {
   if (clip.empty()) return;
   // Back to front: the lightweight group first, then the windowed group in front of it, each
-  // from the last listed to the first.
+  // from the last listed to the first. The focus mark lies in front of the lightweight group,
+  // behind the windowed one, clipped as the tile it surrounds.
   for (const bool windowed : {false, true}) {
     for (auto it = children.rbegin(); it != children.rend(); ++it) {
-      if ((*it)->windowed() == windowed) paint_control(**it, target, clip);
+      if ((*it)->windowed() == windowed) paint_control(**it, target, clip, marked);
+    }
+    if (!windowed && marked != nullptr &&
+        std::find(children.begin(), children.end(), marked) != children.end()) {
+      draw_focus_mark(target, focus_mark_around(*marked), clip, line_pixels(marked->form().dpi()));
     }
   }
 }
 
-void Painter::paint_control(const Control& control, PixelView target, Rect clip) const {
+void Painter::paint_control(const Control& control, PixelView target, Rect clip,
+                            const Control* marked) const {
   if (!control.visible() || control.kind() == ControlKind::Timer) return;
   const Rect outer = control.outer_rect();
   const Rect shown = outer.intersect(clip);
@@ -108,7 +135,7 @@ void Painter::paint_control(const Control& control, PixelView target, Rect clip)
       const Rect inside = box.client_rect().intersect(shown);
       paint_back_and_picture(target, inside, resolve(box.picture_box_spec().back_color),
                              box.picture(), {box.client_rect().x, box.client_rect().y});
-      paint_children(box.children(), target, inside);
+      paint_children(box.children(), target, inside, marked);
       draw_sunken_edge(target, outer, shown, theme_, dpi);
       break;
     }
@@ -128,7 +155,7 @@ void Painter::paint_control(const Control& control, PixelView target, Rect clip)
         draw_text_block(target, {outer.x + indent, outer.y, outer.width - indent, outer.height},
                         shown, frame.font(), s.caption, Alignment::Left, resolve(s.fore_color));
       }
-      paint_children(frame.children(), target, shown);
+      paint_children(frame.children(), target, shown, marked);
       break;
     }
     case ControlKind::HScrollBar:

@@ -26,8 +26,11 @@ class Painter {
   Pixel resolve(Colour colour) const;
 
  private:
-  void paint_children(const std::vector<Control*>& children, PixelView target, Rect clip) const;
-  void paint_control(const Control& control, PixelView target, Rect clip) const;
+  // `marked`: the tile that carries the focus mark, or null.
+  void paint_children(const std::vector<Control*>& children, PixelView target, Rect clip,
+                      const Control* marked) const;
+  void paint_control(const Control& control, PixelView target, Rect clip,
+                     const Control* marked) const;
 
   const Platform& platform_;
   ThemeColours theme_;
