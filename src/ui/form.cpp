@@ -185,6 +185,11 @@ void Form::check_bindings() {
     if (!handlers_.emplace(std::pair{target, b.event}, b.handler).second) {
       throw PlatformError("Two handlers are bound to " + where);
     }
+    // A picture that can be clicked is a button to a screen reader, which must say what it is.
+    if (target != nullptr && target->kind() == ControlKind::Image && b.event == Event::Click &&
+        target->spec().accessible_name.empty()) {
+      throw PlatformError("A picture that can be clicked has no accessible name: " + where);
+    }
   }
 }
 

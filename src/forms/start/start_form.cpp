@@ -2,10 +2,13 @@
 
 #include <array>
 #include <list>
+#include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "assets/embedded_assets.h"
 #include "forms/start/start_handlers.h"
+#include "forms/start/tile_handlers.h"
 #include "forms/start/tile_slot.h"
 
 namespace tessivar::forms::start {
@@ -15,26 +18,30 @@ using namespace ui;
 
 constexpr FontSpec segoe_ui(double points) { return {.face = "Segoe UI", .points = points}; }
 
-ControlSpec tile_control(std::string_view name) {
-  const TileSlot& slot = tile_slot(name);
-  return {.name = slot.name,
-          .container = slot.parent == TileParent::Canvas ? "picPicture" : "Pellomark",
-          .left = slot.left, .top = slot.top, .width = slot.width, .height = slot.height,
-          .kind = ImageSpec{.picture = slot.picture}};
+// What a screen reader says of a launching tile beside its name: the command line it starts.
+std::string spoken_description(const TileSlot& tile) {
+  const auto* action = std::get_if<LaunchAction>(&tile.action);
+  return action == nullptr ? std::string() : build_launch_request(*action).command_line;
 }
 
-// The canvas's children, front to back. The tiles do not overlap each other; the clock labels
-// stand after Image34 and before Image32, so they lie in front of Image10 beneath them.
-constexpr std::array<std::string_view, 50> kCanvasOrder = {
-    "Image50", "Image49", "Image48", "Image47", "Image46", "Image45", "Image44", "Image43",
-    "Image42", "Image41", "Image40", "Image39", "Image38", "Image37", "Image36", "Image35",
-    "Image34", "Label5",  "Label4",  "Image32", "Image31", "Image30", "Image29", "Image28",
-    "Image27", "Image26", "Image25", "Image24", "Image23", "Image22", "Image21", "Image20",
-    "Image19", "Image18", "Image17", "Image16", "Image15", "Image14", "Image13", "Image12",
-    "Image11", "Image10", "Image9",  "Image8",  "Image7",  "Image6",  "Image5",  "Image4",
-    "Image3",  "Image2"};
+ControlSpec tile_control(const TileSlot& tile, std::string_view description) {
+  return {.name = tile.name,
+          .container = tile.parent == TileParent::Canvas ? "picPicture" : "Pellomark",
+          .left = tile.left, .top = tile.top, .width = tile.width, .height = tile.height,
+          .kind = ImageSpec{.picture = tile.picture},
+          .accessible_name = tile.caption,
+          .accessible_description = description};
+}
 
-std::vector<ControlSpec> build_controls(const StartFormVariant& v) {
+// The clock labels stand in the canvas's list after this tile and before the next, so they lie
+// in front of Image10 beneath them.
+constexpr std::string_view kClockLabelsFollow = "Image34";
+
+// The tiles' spoken descriptions, made once per description and kept with it.
+using TileDescriptions = std::array<std::string, kTileCount>;
+
+std::vector<ControlSpec> build_controls(const StartFormVariant& v,
+                                        const TileDescriptions& descriptions) {
   const PictureRef canvas_picture =
       v.canvas_has_picture ? PictureRef{assets::start_canvas, "start-canvas.jpg"} : PictureRef{};
   // clang-format off
@@ -57,86 +64,70 @@ std::vector<ControlSpec> build_controls(const StartFormVariant& v) {
                                                   .font = {.face = "MS Sans Serif", .points = 8.25, .weight = 700}}};
   // clang-format on
 
+  const auto tiles = tile_table();
+  const auto tile_named = [&](std::string_view name) -> ControlSpec {
+    for (std::size_t row = 0; row < tiles.size(); ++row) {
+      if (tiles[row].name == name) return tile_control(tiles[row], descriptions[row]);
+    }
+    throw std::logic_error("the start screen's layout names no tile " + std::string(name));
+  };
+
   // Each container before its children; windowed and lightweight controls keep their own order.
   std::vector<ControlSpec> controls = {timer1, hscroll1, vscroll1, pic_window, pic_canvas};
-  for (std::string_view name : kCanvasOrder) {
-    if (name == "Label5") controls.push_back(label5);
-    else if (name == "Label4") controls.push_back(label4);
-    else controls.push_back(tile_control(name));
+  // The canvas's tiles from the last row to the first: they do not overlap each other.
+  for (std::size_t row = tiles.size(); row-- > 0;) {
+    if (tiles[row].parent != TileParent::Canvas) continue;
+    controls.push_back(tile_control(tiles[row], descriptions[row]));
+    if (tiles[row].name == kClockLabelsFollow) {
+      controls.push_back(label5);
+      controls.push_back(label4);
+    }
   }
-  for (const ControlSpec& c : {tile_control("Image33"), label2, tile_control("Image1"), label1, no_picture}) {
+  // The window's own lightweight controls, front to back: its two tiles among the labels.
+  for (const ControlSpec& c : {tile_named("Image33"), label2, tile_named("Image1"), label1, no_picture}) {
     controls.push_back(c);
   }
   return controls;
 }
 
-constexpr std::array kBindings = {
+constexpr std::array kFormBindings = {
     Binding{"Form", Event::Load, PlainHandler{Form_Load}},
     Binding{"Form", Event::Activate, PlainHandler{Form_Activate}},
     Binding{"picPicture", Event::KeyDown, KeyDownHandler{picPicture_KeyDown}},
     Binding{"HScroll1", Event::Change, PlainHandler{HScroll1_Change}},
     Binding{"VScroll1", Event::Change, PlainHandler{VScroll1_Change}},
     Binding{"Timer1", Event::Timer, PlainHandler{Timer1_Timer}},
-    Binding{"Image2", Event::Click, PlainHandler{Image2_Click}},
-    Binding{"Image3", Event::Click, PlainHandler{Image3_Click}},
-    Binding{"Image4", Event::Click, PlainHandler{Image4_Click}},
-    Binding{"Image5", Event::Click, PlainHandler{Image5_Click}},
-    Binding{"Image6", Event::Click, PlainHandler{Image6_Click}},
-    Binding{"Image7", Event::Click, PlainHandler{Image7_Click}},
-    Binding{"Image8", Event::Click, PlainHandler{Image8_Click}},
-    Binding{"Image9", Event::Click, PlainHandler{Image9_Click}},
-    Binding{"Image11", Event::Click, PlainHandler{Image11_Click}},
-    Binding{"Image12", Event::Click, PlainHandler{Image12_Click}},
-    Binding{"Image13", Event::Click, PlainHandler{Image13_Click}},
-    Binding{"Image14", Event::Click, PlainHandler{Image14_Click}},
-    Binding{"Image15", Event::Click, PlainHandler{Image15_Click}},
-    Binding{"Image16", Event::Click, PlainHandler{Image16_Click}},
-    Binding{"Image17", Event::Click, PlainHandler{Image17_Click}},
-    Binding{"Image18", Event::Click, PlainHandler{Image18_Click}},
-    Binding{"Image19", Event::Click, PlainHandler{Image19_Click}},
-    Binding{"Image20", Event::Click, PlainHandler{Image20_Click}},
-    Binding{"Image21", Event::Click, PlainHandler{Image21_Click}},
-    Binding{"Image22", Event::Click, PlainHandler{Image22_Click}},
-    Binding{"Image23", Event::Click, PlainHandler{Image23_Click}},
-    Binding{"Image24", Event::Click, PlainHandler{Image24_Click}},
-    Binding{"Image25", Event::Click, PlainHandler{Image25_Click}},
-    Binding{"Image26", Event::Click, PlainHandler{Image26_Click}},
-    Binding{"Image27", Event::Click, PlainHandler{Image27_Click}},
-    Binding{"Image28", Event::Click, PlainHandler{Image28_Click}},
-    Binding{"Image29", Event::Click, PlainHandler{Image29_Click}},
-    Binding{"Image30", Event::Click, PlainHandler{Image30_Click}},
-    Binding{"Image31", Event::Click, PlainHandler{Image31_Click}},
-    Binding{"Image32", Event::Click, PlainHandler{Image32_Click}},
-    Binding{"Image33", Event::Click, PlainHandler{Image33_Click}},
-    Binding{"Image34", Event::Click, PlainHandler{Image34_Click}},
-    Binding{"Image35", Event::Click, PlainHandler{Image35_Click}},
-    Binding{"Image36", Event::Click, PlainHandler{Image36_Click}},
-    Binding{"Image37", Event::Click, PlainHandler{Image37_Click}},
-    Binding{"Image38", Event::Click, PlainHandler{Image38_Click}},
-    Binding{"Image39", Event::Click, PlainHandler{Image39_Click}},
-    Binding{"Image40", Event::Click, PlainHandler{Image40_Click}},
-    Binding{"Image41", Event::Click, PlainHandler{Image41_Click}},
-    Binding{"Image42", Event::Click, PlainHandler{Image42_Click}},
-    Binding{"Image43", Event::Click, PlainHandler{Image43_Click}},
-    Binding{"Image44", Event::Click, PlainHandler{Image44_Click}},
-    Binding{"Image45", Event::Click, PlainHandler{Image45_Click}},
-    Binding{"Image46", Event::Click, PlainHandler{Image46_Click}},
-    Binding{"Image47", Event::Click, PlainHandler{Image47_Click}},
-    Binding{"Image48", Event::Click, PlainHandler{Image48_Click}},
-    Binding{"Image49", Event::Click, PlainHandler{Image49_Click}},
-    Binding{"Image50", Event::Click, PlainHandler{Image50_Click}},
 };
+
+// The window's own bindings, then a Click binding for every tile whose row has an action.
+std::vector<Binding> build_bindings() {
+  std::vector<Binding> bindings(kFormBindings.begin(), kFormBindings.end());
+  const auto tiles = tile_table();
+  for (std::size_t row = 0; row < tiles.size(); ++row) {
+    if (std::holds_alternative<NoAction>(tiles[row].action)) continue;
+    bindings.push_back({tiles[row].name, Event::Click, tile_click_handler(row)});
+  }
+  return bindings;
+}
+
 
 // A description and the controls it spans, kept together for the program's whole run.
 struct BuiltForm {
+  TileDescriptions descriptions;
   std::vector<ControlSpec> controls;
+  std::vector<Binding> bindings;
   FormSpec spec;
   FormModule module;
 };
 
 const FormModule& build(const StartFormVariant& variant, std::list<BuiltForm>& store) {
   BuiltForm& built = store.emplace_back();
-  built.controls = build_controls(variant);
+  const auto tiles = tile_table();
+  for (std::size_t row = 0; row < tiles.size(); ++row) {
+    built.descriptions[row] = spoken_description(tiles[row]);
+  }
+  built.controls = build_controls(variant, built.descriptions);
+  built.bindings = build_bindings();
   built.spec = {.name = "Pellomark",
                 .caption = "Tessivar 1.0 (BETA)",
                 .back_color = system_colour::kWindowBackground,
@@ -149,7 +140,7 @@ const FormModule& build(const StartFormVariant& variant, std::list<BuiltForm>& s
                 .client_height = 9705,
                 .start_up_position = StartUpPosition::CenterScreen,
                 .controls = built.controls};
-  built.module = {&built.spec, kBindings};
+  built.module = {&built.spec, built.bindings};
   return built.module;
 }
 

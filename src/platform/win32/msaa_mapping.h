@@ -6,6 +6,9 @@
 #include <optional>
 
 #include "platform/win32/windows_headers.h"
+// After windows.h: VARIANT, which WIN32_LEAN_AND_MEAN leaves out.
+#include <ole2.h>
+
 #include "ui/accessibility/accessible_tree.h"
 
 namespace tessivar::win32 {
