@@ -15,6 +15,7 @@
 #include "platform/headless/headless_platform.h"
 #include "platform/png/png_file.h"
 #include "tools/drive/key_names.h"
+#include "ui/accessibility/accessible_tree_text.h"
 #include "ui/application.h"
 #include "ui/property_text.h"
 
@@ -133,6 +134,21 @@ class Driver {
     } else if (verb == "get") {
       expect(w, 4);
       get(w[1], w[2], w[3]);
+    } else if (verb == "tree") {
+      expect(w, 2);
+      const auto tree = platform_.accessible_tree(window_of(w[1]));
+      if (!tree) throw BadCommand(w[1] + " has no accessibility tree");
+      std::cout << w[1] << " tree\n" << ui::tree_text(*tree);
+    } else if (verb == "press-element") {
+      expect(w, 3);
+      const ui::WindowHandle window = window_of(w[1]);
+      const auto tree = platform_.accessible_tree(window);
+      const int element = whole_number(w[2]);
+      if (!tree || element < 0 || tree->find(static_cast<ui::ElementId>(element)) == nullptr) {
+        throw BadCommand(w[1] + " has no element " + w[2]);
+      }
+      platform_.press_element(window, static_cast<ui::ElementId>(element));
+      settle();
     } else if (verb == "shot") {
       expect(w, 3);
       const ui::Bitmap& surface = platform_.surface(window_of(w[1]));
@@ -201,7 +217,20 @@ class Driver {
   }
   void run() {
     app_.run();
+    print_accessibility_events();
     std::cout.flush();
+  }
+
+  // What a screen reader following a window would be told, once `tree` has asked for it.
+  void print_accessibility_events() {
+    for (const auto& [window, event] : platform_.accessibility_events()) {
+      const ui::Form* form = app_.form_for_window(window);
+      const auto tree = platform_.accessible_tree(window);
+      if (form == nullptr || !tree || tree->find(event.element) == nullptr) continue;
+      std::cout << "event " << form->name() << " " << ui::event_kind_name(event.kind) << " "
+                << ui::element_line(*tree, event.element) << "\n";
+    }
+    platform_.forget_accessibility_events();
   }
 
   headless::HeadlessPlatform platform_;
