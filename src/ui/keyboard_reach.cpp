@@ -10,10 +10,11 @@
 namespace tessivar::ui {
 namespace {
 
-// The mark: a ring outside the tile, from the tile outwards a dark line, two light lines and a
-// dark line, so that it shows on the darkest and the lightest of tiles and of what lies around
-// them. Lines are the system's line width at the window's density.
-constexpr int kMarkLines = 4;
+// The mark is four lines wide (the painter draws them), across the tile's edge: two lines
+// outside the tile and two inside it, so that a tile against the canvas's edge, which clips
+// what lies outside it, still shows half the mark on every side. Inside, the lines end well
+// short of the captions, which stand a whole 8-pixel block in from the edge.
+constexpr int kMarkLinesOutside = 2;
 
 bool clickable_picture(const Form& form, const Control& c) {
   return c.kind() == ControlKind::Image && form.handler(&c, Event::Click) != nullptr;
@@ -79,7 +80,7 @@ bool tile_focus_drawn(const Form& form) {
 }
 
 Rect focus_mark_around(const Control& tile) {
-  return tile.outer_rect().inset(-kMarkLines * line_pixels(tile.form().dpi()));
+  return tile.outer_rect().inset(-kMarkLinesOutside * line_pixels(tile.form().dpi()));
 }
 
 Rect tile_focus_mark(const Form& form) {

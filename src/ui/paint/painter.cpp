@@ -45,7 +45,8 @@ void paint_back_and_picture(PixelView target, Rect area, Pixel back, const Decod
 }
 
 // The focus mark: rings from the outside in, a dark line, two light lines and a dark line, each
-// `line` pixels wide, so it shows on any colour beneath or around it.
+// `line` pixels wide, so it shows on the darkest and the lightest of tiles and of what lies
+// around them.
 void draw_focus_mark(PixelView target, Rect outer, Rect clip, int line) {
   constexpr Pixel kDark = 0xFF000000u;
   constexpr Pixel kLight = 0xFFFFFFFFu;
