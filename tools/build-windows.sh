@@ -30,6 +30,7 @@ for preset in "${presets[@]}"; do
     cmake --preset "$preset"
   fi
   cmake --build --preset "$preset" --target tessivar tessivar_key_check tessivar_density_check tessivar_faces_check \
+    tessivar_msaa_client tessivar_msaa_check \
     package
   echo "build-windows: build/$preset/tessivar.exe ($(stat -c %s "build/$preset/tessivar.exe") bytes)"
 done

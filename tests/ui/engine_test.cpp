@@ -269,6 +269,21 @@ TEST_F(EngineTest, KeysGoToTheFocusedControlAndCharactersToKeyPress) {
   // frmA does not preview keys, so its own KeyPress hears nothing while a control has the focus.
 }
 
+// The window is destroyed by its own handler; what the engine does after a key handler (scrolling
+// a focused bar, moving the tile focus) must find it unloaded, never freed (the sanitizers'
+// build runs this).
+TEST_F(EngineTest, AKeyHandlerThatUnloadsItsOwnWindowEndsItsKeyThere) {
+  probe_behaviour().pic_box_key_down_unloads = true;
+  h.app.show("frmB");
+  h.platform.activate_by_user(h.window("frmA"));
+  h.settle();
+  probe_log().clear();
+  h.key(ui::vk::kRight);
+  EXPECT_THAT(probe_log(), ElementsAre("picBox KeyDown 39 0", "frmB Activate"));
+  EXPECT_EQ(h.app.loaded_form("frmA"), nullptr);
+  EXPECT_TRUE(h.app.running());
+}
+
 TEST_F(EngineTest, UnloadingTheLastWindowEndsTheApplication) {
   h.app.show("frmB");
   h.platform.request_close(h.window("frmA"));

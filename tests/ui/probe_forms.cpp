@@ -51,8 +51,9 @@ void frmA_Activate(Form&) { note("frmA Activate"); }
 void frmB_Load(Form&) { note("frmB Load"); }
 void frmB_Activate(Form&) { note("frmB Activate"); }
 void frmA_KeyPress(Form&, std::int16_t& key_ascii) { note("frmA KeyPress " + std::to_string(key_ascii)); }
-void picBox_KeyDown(Form&, std::int16_t& key_code, std::int16_t& shift) {
+void picBox_KeyDown(Form& form, std::int16_t& key_code, std::int16_t& shift) {
   note("picBox KeyDown " + std::to_string(key_code) + " " + std::to_string(shift));
+  if (probe_behaviour().pic_box_key_down_unloads) form.app().unload("frmA");
 }
 void imgUnder_Click(Form& form) {
   note("imgUnder Click");

@@ -29,6 +29,7 @@ std::vector<std::string>& probe_log();
 struct ProbeBehaviour {
   bool hs_a_change_moves_hs_b = false;  // hsA's Change sets hsB.Value to hsA.Value
   bool image_click_fails_midway = false;  // imgUnder's Click sets lblOver's caption, then overflows
+  bool pic_box_key_down_unloads = false;  // picBox's KeyDown unloads frmA, its own window
 };
 ProbeBehaviour& probe_behaviour();
 

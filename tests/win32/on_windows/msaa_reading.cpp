@@ -1,5 +1,7 @@
 #include "msaa_reading.h"
 
+#include <cstdio>
+
 #include "msaa_names.h"
 
 namespace tessivar::msaa_checks {
