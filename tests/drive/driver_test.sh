@@ -72,6 +72,34 @@ unload frmSplash
 end"
 done
 
+# Right then Enter: the tile to the right of User, Dispalay properties, starts; the canvas stays
+# where it was; the focus mark is drawn only after the key. Its first light line inside the tile
+# runs down the tile's left edge, at client pixel 180.
+shots=$(mktemp -d)
+trap 'rm -rf "$shots"' EXIT
+expect "right then enter" C 0 "wait 1000
+get Pellomark picPicture Top
+shot Pellomark $shots/before.png
+key Right
+shot Pellomark $shots/after.png
+key Enter
+get Pellomark picPicture Top
+get Pellomark picPicture Left" "$start
+Pellomark.picPicture.Top = -600
+shot Pellomark $shots/before.png
+shot Pellomark $shots/after.png
+launch \"C:\\Windows\\System32\\control.exe desk.cpl\" 1
+Pellomark.picPicture.Top = -600
+Pellomark.picPicture.Left = 0"
+pixel() { convert "$1" -format "%[hex:p{$2,$3}]" info: 2>/dev/null; }
+mark_before=$(pixel "$shots/before.png" 180 167) mark_after=$(pixel "$shots/after.png" 180 167)
+if [[ $mark_before != FFFFFF* && $mark_after == FFFFFF* ]]; then
+  passed=$((passed + 1))
+else
+  failed=$((failed + 1))
+  echo "FAIL: focus mark (at 180,167: $mark_before before the key, $mark_after after)"
+fi
+
 # A bad request's message stands on a line of its own, and the script stops with status 2.
 expect "get of an unknown property" C 2 'wait 1000
 get Pellomark Label4 Nope' "$start
