@@ -1,8 +1,8 @@
 #include "ui/input_router.h"
 
+#include "ui/accessibility/accessible_tree.h"
 #include "ui/application.h"
 #include "ui/focus_order.h"
-#include "ui/accessibility/accessible_tree.h"
 #include "ui/hit_test.h"
 #include "ui/keyboard_reach.h"
 #include "ui/virtual_keys.h"

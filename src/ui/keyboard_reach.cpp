@@ -93,33 +93,30 @@ bool reveals_focus(std::int16_t key_code) {
   return key_code == vk::kTab || key_code == vk::kMenu || direction_of(key_code).has_value();
 }
 
-bool reach_by_key(Application& app, Form& form, std::int16_t key_code, std::int16_t shift,
+void reach_by_key(Application& app, Form& form, std::int16_t key_code, std::int16_t shift,
                   bool repeat) {
-  // Ctrl and Alt combinations belong to the system and to shortcuts, not to moving about.
-  if ((shift & (kCtrlMask | kAltMask)) != 0) return false;
   Control* current = tile_focus(form);
-  if (const std::optional<Direction> direction = direction_of(key_code)) {
-    if (current == nullptr) return true;
+  // Ctrl and Alt combinations belong to the system and to shortcuts, not to moving about.
+  const bool plain = (shift & (kCtrlMask | kAltMask)) == 0;
+  const std::optional<Direction> direction = direction_of(key_code);
+  if (plain && direction && current != nullptr) {
     const std::vector<Control*> tiles = reachable_tiles(form);
     std::vector<Rect> places;
     places.reserve(tiles.size());
     for (const Control* t : tiles) places.push_back(t->outer_rect());
     const auto next = nearest_in_direction(places, current->outer_rect(), *direction);
     form.remember_tile_focus(next ? tiles[*next] : current);
-    return true;
-  }
-  if (key_code == vk::kReturn || key_code == vk::kSpace) {
+  } else if (plain && (key_code == vk::kReturn || key_code == vk::kSpace)) {
     // A held key starts its program once, not at every repeat.
     if (current != nullptr && !repeat) {
       form.remember_tile_focus(current);
       app.raise(form, current, Event::Click);
     }
-    return true;
+  } else {
+    // Any other key (Page Up and Page Down among them) may have moved the canvas: the tile focus
+    // settles on the nearest tile that shows.
+    form.remember_tile_focus(current);
   }
-  // Any other key (Page Up and Page Down among them) may have moved the canvas: the tile focus
-  // settles on the nearest tile that shows.
-  form.remember_tile_focus(current);
-  return false;
 }
 
 }  // namespace tessivar::ui

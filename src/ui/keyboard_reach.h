@@ -35,8 +35,8 @@ Rect focus_mark_around(const Control& tile);
 bool reveals_focus(std::int16_t key_code);
 
 // After the focused picture box's KeyDown handler has run with the key left as it is: moves or
-// uses the tile focus. Returns whether the key was one of its keys.
-bool reach_by_key(Application& app, Form& form, std::int16_t key_code, std::int16_t shift,
+// uses the tile focus, or lets it settle on the nearest tile that shows after any other key.
+void reach_by_key(Application& app, Form& form, std::int16_t key_code, std::int16_t shift,
                   bool repeat);
 
 }  // namespace tessivar::ui

@@ -14,10 +14,6 @@ Rect place_in_parent(const AccessibleTree& tree, const AccessibleNode& node) {
   return node.bounds.translated(-parent.x, -parent.y);
 }
 
-bool same_rect(Rect a, Rect b) {
-  return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
-}
-
 }  // namespace
 
 AccessibilityWatch::AccessibilityWatch(AccessibleTree now)
@@ -49,7 +45,7 @@ std::vector<AccessibleEvent> AccessibilityWatch::changes(AccessibleTree tree, bo
         held_until_ = held_until_ ? std::min(*held_until_, due) : due;
       }
     }
-    if (!same_rect(place_in_parent(tree, node), place_in_parent(told_, before))) {
+    if (place_in_parent(tree, node) != place_in_parent(told_, before)) {
       events.push_back({AccessibleEventKind::LocationChanged, id});
     }
   }
