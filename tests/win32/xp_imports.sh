@@ -7,8 +7,10 @@
 set -euo pipefail
 here=$(dirname "$0")
 table="$here/missing_on_xp.txt"
-# The system libraries the program may use: all of them ship with Windows XP.
-allowed_dlls="kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll shell32.dll comctl32.dll"
+# The system libraries the program may use: all of them ship with Windows XP. COM (ole32,
+# oleaut32) and Active Accessibility (oleacc) carry the windows' objects to screen readers.
+allowed_dlls="kernel32.dll user32.dll gdi32.dll msvcrt.dll advapi32.dll shell32.dll comctl32.dll
+  ole32.dll oleaut32.dll oleacc.dll"
 
 for tool in i686-w64-mingw32-objdump x86_64-w64-mingw32-objdump; do
   command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
