@@ -237,38 +237,49 @@ HRESULT AccessibleWindow::get_accState(VARIANT child, VARIANT* state) {
   });
 }
 
-// Help, help topics, shortcuts and selection are nothing the model has.
-HRESULT AccessibleWindow::get_accHelp(VARIANT, BSTR* help) {
+// Help, help topics, shortcuts, selection and values set from outside are nothing the model
+// has: of an element that exists, MSAA's "not supported"; a child id that names none is a bad
+// argument first, as for every other property.
+HRESULT AccessibleWindow::unsupported(const VARIANT& child) {
+  return guarded([&] {
+    ui::AccessibleTree tree;
+    ui::ElementId element = 0;
+    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
+    return DISP_E_MEMBERNOTFOUND;
+  });
+}
+
+HRESULT AccessibleWindow::get_accHelp(VARIANT child, BSTR* help) {
   if (help) *help = nullptr;
   if (!source_) return RPC_E_DISCONNECTED;
-  return help ? DISP_E_MEMBERNOTFOUND : E_POINTER;
+  return help ? unsupported(child) : E_POINTER;
 }
-HRESULT AccessibleWindow::get_accHelpTopic(BSTR* help_file, VARIANT, long* topic) {
+HRESULT AccessibleWindow::get_accHelpTopic(BSTR* help_file, VARIANT child, long* topic) {
   if (help_file) *help_file = nullptr;
   if (topic) *topic = 0;
   if (!source_) return RPC_E_DISCONNECTED;
-  return help_file && topic ? DISP_E_MEMBERNOTFOUND : E_POINTER;
+  return help_file && topic ? unsupported(child) : E_POINTER;
 }
-HRESULT AccessibleWindow::get_accKeyboardShortcut(VARIANT, BSTR* shortcut) {
+HRESULT AccessibleWindow::get_accKeyboardShortcut(VARIANT child, BSTR* shortcut) {
   if (shortcut) *shortcut = nullptr;
   if (!source_) return RPC_E_DISCONNECTED;
-  return shortcut ? DISP_E_MEMBERNOTFOUND : E_POINTER;
+  return shortcut ? unsupported(child) : E_POINTER;
 }
 HRESULT AccessibleWindow::get_accSelection(VARIANT* selection) {
   if (selection) VariantInit(selection);
   if (!source_) return RPC_E_DISCONNECTED;
   return selection ? DISP_E_MEMBERNOTFOUND : E_POINTER;
 }
-HRESULT AccessibleWindow::accSelect(long, VARIANT) {
+HRESULT AccessibleWindow::accSelect(long, VARIANT child) {
   if (!source_) return RPC_E_DISCONNECTED;
-  return DISP_E_MEMBERNOTFOUND;
+  return unsupported(child);
 }
-// Names and values are the engine's alone; MSAA has these setters only for old clients.
+HRESULT AccessibleWindow::put_accValue(VARIANT child, BSTR) {
+  if (!source_) return RPC_E_DISCONNECTED;
+  return unsupported(child);
+}
+// Names are the engine's alone; MSAA asks every server to refuse this old setter so.
 HRESULT AccessibleWindow::put_accName(VARIANT, BSTR) {
-  if (!source_) return RPC_E_DISCONNECTED;
-  return E_NOTIMPL;
-}
-HRESULT AccessibleWindow::put_accValue(VARIANT, BSTR) {
   if (!source_) return RPC_E_DISCONNECTED;
   return E_NOTIMPL;
 }
