@@ -138,7 +138,7 @@ HRESULT AccessibleWindow::read_element(const VARIANT& child, ui::AccessibleTree&
 }
 
 HRESULT AccessibleWindow::text_property(const VARIANT& child, BSTR* out,
-                                        std::string ui::AccessibleNode::* text) {
+                                        std::string (*text)(const ui::AccessibleNode&)) {
   if (out) *out = nullptr;
   return guarded([&] {
     if (!source_) return RPC_E_DISCONNECTED;
@@ -146,7 +146,7 @@ HRESULT AccessibleWindow::text_property(const VARIANT& child, BSTR* out,
     ui::AccessibleTree tree;
     ui::ElementId element = 0;
     if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    return to_bstr(tree.nodes[element].*text, out);
+    return to_bstr(text(tree.nodes[element]), out);
   });
 }
 
@@ -188,11 +188,12 @@ HRESULT AccessibleWindow::get_accChild(VARIANT child, IDispatch** dispatch) {
 }
 
 HRESULT AccessibleWindow::get_accName(VARIANT child, BSTR* name) {
-  return text_property(child, name, &ui::AccessibleNode::name);
+  return text_property(child, name, msaa_name);
 }
 
 HRESULT AccessibleWindow::get_accDescription(VARIANT child, BSTR* description) {
-  return text_property(child, description, &ui::AccessibleNode::description);
+  return text_property(child, description,
+                       [](const ui::AccessibleNode& node) { return node.description; });
 }
 
 HRESULT AccessibleWindow::get_accValue(VARIANT child, BSTR* value) {
@@ -205,7 +206,7 @@ HRESULT AccessibleWindow::get_accValue(VARIANT child, BSTR* value) {
     if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
     const auto& range = tree.nodes[element].range;
     if (!range) return DISP_E_MEMBERNOTFOUND;  // only scroll bars have a value
-    return to_bstr(std::to_string(range->value), value);
+    return to_bstr(msaa_value(*range), value);
   });
 }
 

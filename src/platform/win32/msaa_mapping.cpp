@@ -38,6 +38,21 @@ long msaa_state(const ui::AccessibleNode& node) {
   return state;
 }
 
+std::string msaa_name(const ui::AccessibleNode& node) {
+  if (!node.name.empty() || node.role != ui::AccessibleRole::ScrollBar) return node.name;
+  return node.horizontal ? "Horizontal" : "Vertical";
+}
+
+std::string msaa_value(const ui::AccessibleRange& range) {
+  // In int: the span of two int16 ends is beyond int16.
+  const int span = range.maximum - range.minimum;
+  if (span == 0) return "0";
+  const int along = range.value - range.minimum;
+  // Rounded to the nearest whole percent; a value outside the range counts as its nearer end.
+  const int percent = (along * 200 + span) / (2 * span);
+  return std::to_string(percent < 0 ? 0 : percent > 100 ? 100 : percent);
+}
+
 std::optional<ui::ElementId> element_for_child(const VARIANT& child,
                                                const ui::AccessibleTree& tree) {
   if (child.vt != VT_I4 || child.lVal < 0) return std::nullopt;
