@@ -87,9 +87,12 @@ set_windows_version() {
   echo "the prefix runs its programs as $1: $(echo $said)"
 }
 
-# Builds, at each path given, a planted program: should it ever run, it adds its own path to
-# $planted_marker. No test may find that file.
+# Builds, at each path given, a planted program for the prefix's architecture: should it ever
+# run, it adds its own path to $planted_marker. No test may find that file, but one that plants a
+# program to stand for one Wine lacks.
 plant_program() {
+  local compiler=x86_64-w64-mingw32-gcc-win32
+  [[ ${WINEARCH:-} == win32 ]] && compiler=i686-w64-mingw32-gcc-win32
   [[ -f $session_dir/planted.exe ]] || {
     cat >"$session_dir/planted.c" <<'PLANTED'
 #include <stdio.h>
@@ -105,7 +108,7 @@ int main(void) {
   return 0;
 }
 PLANTED
-    x86_64-w64-mingw32-gcc-win32 -o "$session_dir/planted.exe" "$session_dir/planted.c" ||
+    "$compiler" -o "$session_dir/planted.exe" "$session_dir/planted.c" ||
       fail "the planted program could not be built"
   }
   local path
