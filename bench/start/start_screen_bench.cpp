@@ -1,6 +1,7 @@
 // The start screen's costs, all measured in one run: its Load with the pictures decoded and the
 // first full paint (at 96 and 192 dpi) against libjpeg-turbo alone decoding the same pictures
-// whole; a full repaint; one clock tick; one scroll step.
+// whole; a full repaint; one clock tick; one scroll step; and what a screen reader that follows
+// the window adds: reading its tree, and a clock tick.
 //
 // The allocator works as in the Linux program: what is freed is kept for reuse until it is handed
 // back. A load and a decode are each measured twice, under the two ways memory can come:
@@ -187,6 +188,36 @@ void BM_ScrollStep(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ScrollStep)->Unit(benchmark::kMicrosecond);
+
+// A second start screen that a screen reader follows: its tree has been asked for once, so after
+// every event the engine compares the tree with the last one told.
+HeadlessHarness& followed_harness() {
+  static HeadlessHarness h{start_screen_alone()};
+  static const bool started =
+      (h.platform.prepare_fonts(ui::fonts_named_in(start_screen_alone())), h.start(), h.wait(100),
+       h.platform.accessible_tree(h.window("Pellomark")), true);
+  (void)started;
+  return h;
+}
+
+// Reading the start screen's whole tree: what each question of a screen reader costs.
+void BM_AccessibleTree(benchmark::State& state) {
+  HeadlessHarness& h = followed_harness();
+  const ui::WindowHandle window = h.window("Pellomark");
+  for (auto _ : state) benchmark::DoNotOptimize(h.platform.accessible_tree(window));
+}
+BENCHMARK(BM_AccessibleTree)->Unit(benchmark::kMicrosecond);
+
+// One clock tick in the followed window: BM_ClockTick and telling what changed.
+void BM_ClockTickFollowed(benchmark::State& state) {
+  HeadlessHarness& h = followed_harness();
+  for (auto _ : state) {
+    h.platform.spend(1000);
+    h.wait(0);
+    h.platform.forget_accessibility_events();
+  }
+}
+BENCHMARK(BM_ClockTickFollowed)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace tessivar::testing
