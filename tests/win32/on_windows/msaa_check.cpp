@@ -7,13 +7,16 @@
 // tests/win32/wine_msaa_check_test.sh; prints a line for every call that answers otherwise, and
 // ends with status 1 when any does.
 #include <climits>
+#include <cstdint>
 #include <cstdio>
+#include <cwchar>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "msaa_names.h"
 #include "platform/win32/accessible_window.h"
+#include "platform/win32/msaa_mapping.h"
 
 namespace {
 
@@ -23,7 +26,8 @@ using tessivar::win32::AccessibleWindow;
 
 constexpr ui::WindowHandle kWindow = 7;
 
-// Window, a pane holding a tile, a tile scrolled out of sight, a label, and a scroll bar.
+// Window, a pane holding a tile, a tile scrolled out of sight, a label, and a horizontal scroll
+// bar a quarter of the way along.
 ui::AccessibleTree fixed_tree() {
   ui::AccessibleTree tree;
   const auto add = [&](ui::ElementId parent, ui::AccessibleRole role, std::string name,
@@ -45,8 +49,9 @@ ui::AccessibleTree fixed_tree() {
   calc.pressable = calc.states.focusable = true;
   add(1, ui::AccessibleRole::PushButton, "Update", {250, 20, 50, 50}, false).pressable = true;
   add(1, ui::AccessibleRole::StaticText, "12:00", {20, 100, 80, 20}, true);
-  add(0, ui::AccessibleRole::ScrollBar, "", {10, 170, 200, 10}, true).range =
-      ui::AccessibleRange{.value = 40, .minimum = 0, .maximum = 100};
+  ui::AccessibleNode& across = add(0, ui::AccessibleRole::ScrollBar, "", {10, 170, 200, 10}, true);
+  across.range = ui::AccessibleRange{.value = 750, .minimum = 0, .maximum = 3000};
+  across.horizontal = true;
   return tree;
 }
 
@@ -111,6 +116,7 @@ struct Method {
 std::vector<Method> methods() {
   using A = IAccessible;
   using V = const VARIANT&;
+  // clang-format off
   return {
       {"get_accName", true, true, S_OK, [](A& a, V c, bool n) { return text_call(n, [&](BSTR* o) { return a.get_accName(c, o); }); }},
       {"get_accDescription", true, true, S_OK, [](A& a, V c, bool n) { return text_call(n, [&](BSTR* o) { return a.get_accDescription(c, o); }); }},
@@ -165,6 +171,7 @@ std::vector<Method> methods() {
          return o;
        }},
   };
+  // clang-format on
 }
 
 struct BadChild {
@@ -189,8 +196,12 @@ std::vector<BadChild> bad_children(long count) {
   VARIANT small = i4(2);
   small.vt = VT_I2;
   small.iVal = 2;
-  return {{"-1", i4(-1)},           {"count + 1", i4(count + 1)}, {"LONG_MAX", i4(LONG_MAX)},
-          {"LONG_MIN", i4(LONG_MIN)}, {"VT_EMPTY", empty},         {"VT_BSTR \"2\"", text},
+  return {{"-1", i4(-1)},
+          {"count + 1", i4(count + 1)},
+          {"LONG_MAX", i4(LONG_MAX)},
+          {"LONG_MIN", i4(LONG_MIN)},
+          {"VT_EMPTY", empty},
+          {"VT_BSTR \"2\"", text},
           {"VT_I2 2", small}};
 }
 
@@ -204,6 +215,49 @@ void expect(const std::string& what, const Outcome& got, HRESULT wanted) {
   std::printf("%s: %s%s, MSAA says %s\n", what.c_str(), hresult_name(got.result).c_str(),
               got.outs_empty || !empty_needed ? "" : " with an out-parameter left filled",
               hresult_name(wanted).c_str());
+}
+
+// The texts a screen reader reads where the model leaves it to MSAA's conventions: a scroll bar
+// named by its orientation and valued as a percentage.
+void expect_text(const std::string& what, const std::function<HRESULT(VARIANT, BSTR*)>& getter,
+                 long child, const wchar_t* wanted) {
+  ++checked;
+  VARIANT id;
+  VariantInit(&id);
+  id.vt = VT_I4;
+  id.lVal = child;
+  BSTR text = nullptr;
+  const HRESULT result = getter(id, &text);
+  if (result != S_OK || !text || std::wcscmp(text, wanted) != 0) {
+    ++wrong;
+    std::printf("%s: %s \"%ls\", not \"%ls\"\n", what.c_str(), hresult_name(result).c_str(),
+                text ? text : L"", wanted);
+  }
+  SysFreeString(text);
+}
+
+void expect_percentages() {
+  struct Row {
+    std::int16_t value, minimum, maximum;
+    const char* percent;
+  };
+  // clang-format off
+  constexpr Row rows[] = {
+    {0,      0,      3000,  "0"},   {3000,  0,      3000,  "100"}, {750,   0,     3000, "25"},
+    {1,      0,      3,     "33"},  {2,     0,      3,     "67"},  {5,     10,    0,    "50"},
+    {7,      7,      7,     "0"},   {-100,  0,      3000,  "0"},   {4000,  0,     3000, "100"},
+    {-32768, -32768, 32767, "0"},   {32767, -32768, 32767, "100"},
+  };
+  // clang-format on
+  for (const Row& row : rows) {
+    ++checked;
+    const std::string got = tessivar::win32::msaa_value({row.value, row.minimum, row.maximum});
+    if (got != row.percent) {
+      ++wrong;
+      std::printf("value %d between %d and %d reads \"%s\", not \"%s\"\n", row.value, row.minimum,
+                  row.maximum, got.c_str(), row.percent);
+    }
+  }
 }
 
 VARIANT child_id(long id) {
@@ -237,8 +291,10 @@ int main() {
 
   for (const Method& m : methods()) {
     expect(std::string(m.name) + " of Calc", m.call(*object, calc, false), m.for_calc);
-    expect(std::string(m.name) + " with a null out-pointer", m.call(*object, calc, true),
-           m.has_out ? E_POINTER : m.for_calc);
+    if (m.has_out) {
+      expect(std::string(m.name) + " with a null out-pointer", m.call(*object, calc, true),
+             E_POINTER);
+    }
     if (!m.takes_child) continue;
     for (const BadChild& b : bad) {
       expect(std::string(m.name) + " of child " + b.what, m.call(*object, b.child, false),
@@ -247,24 +303,36 @@ int main() {
   }
   // The answers MSAA gives a case of its own.
   expect("accHitTest outside the window",
-         variant_call(false, [&](VARIANT* o) { return object->accHitTest(-5000, -5000, o); }), S_FALSE);
-  expect("accNavigate in no direction",
-         variant_call(false, [&](VARIANT* o) { return object->accNavigate(99, calc, o); }), E_INVALIDARG);
-  expect("accNavigate past the last element",
-         variant_call(false, [&](VARIANT* o) { return object->accNavigate(NAVDIR_NEXT, child_id(count), o); }),
+         variant_call(false, [&](VARIANT* o) { return object->accHitTest(-5000, -5000, o); }),
          S_FALSE);
+  expect("accNavigate in no direction",
+         variant_call(false, [&](VARIANT* o) { return object->accNavigate(99, calc, o); }),
+         E_INVALIDARG);
+  expect(
+      "accNavigate past the last element",
+      variant_call(
+          false, [&](VARIANT* o) { return object->accNavigate(NAVDIR_NEXT, child_id(count), o); }),
+      S_FALSE);
   expect("accDoDefaultAction of the label", Outcome{object->accDoDefaultAction(child_id(4))},
          DISP_E_MEMBERNOTFOUND);
-  expect("get_accChild of the object itself",
-         Outcome{[&] { IDispatch* d = nullptr; return object->get_accChild(child_id(CHILDID_SELF), &d); }()},
+  expect("get_accChild of the object itself", Outcome{[&] {
+           IDispatch* d = nullptr;
+           return object->get_accChild(child_id(CHILDID_SELF), &d);
+         }()},
          E_INVALIDARG);
   expect("put_accName of Calc", Outcome{object->put_accName(calc, nullptr)}, E_NOTIMPL);
   void* unknown = &unknown;
   expect("QueryInterface for IEnumVARIANT",
          Outcome{object->QueryInterface(IID_IEnumVARIANT, &unknown), unknown == nullptr},
          E_NOINTERFACE);
-  expect("QueryInterface with a null out-pointer", Outcome{object->QueryInterface(IID_IAccessible, nullptr)},
-         E_POINTER);
+  expect("QueryInterface with a null out-pointer",
+         Outcome{object->QueryInterface(IID_IAccessible, nullptr)}, E_POINTER);
+  const auto name = [&](VARIANT id, BSTR* out) { return object->get_accName(id, out); };
+  const auto value = [&](VARIANT id, BSTR* out) { return object->get_accValue(id, out); };
+  expect_text("the scroll bar's name", name, 5, L"Horizontal");
+  expect_text("the scroll bar's value", value, 5, L"25");
+  expect_text("Calc's name", name, 2, L"Calc");
+  expect_percentages();
   if (pressed != std::vector<ui::ElementId>{2}) {
     ++wrong;
     std::printf("the presses asked for were %zu, not Calc's alone\n", pressed.size());
@@ -278,8 +346,8 @@ int main() {
            RPC_E_DISCONNECTED);
     expect(std::string(m.name) + " with a null out-pointer after disconnect()",
            m.call(*object, calc, true), RPC_E_DISCONNECTED);
-    expect(std::string(m.name) + " of child -1 after disconnect()", m.call(*object, bad[0].child, false),
-           RPC_E_DISCONNECTED);
+    expect(std::string(m.name) + " of child -1 after disconnect()",
+           m.call(*object, bad[0].child, false), RPC_E_DISCONNECTED);
   }
   expect("put_accName after disconnect()", Outcome{object->put_accName(calc, nullptr)},
          RPC_E_DISCONNECTED);
