@@ -106,11 +106,12 @@ int check_hits(IAccessible& object, HWND window) {
       const HRESULT result = object.accHitTest(screen.x, screen.y, &hit);
       char where[48];
       std::snprintf(where, sizeof where, "(%ld,%ld)", p.x, p.y);
-      const std::string about = "child " + std::to_string(e.child) + " \"" + e.name + "\" at " + where;
+      const std::string about =
+          "child " + std::to_string(e.child) + " \"" + e.name + "\" at " + where;
       if (result != S_OK || hit.vt != VT_I4 || hit.lVal < 0 ||
           hit.lVal >= static_cast<long>(elements.size())) {
-        say("WRONG " + about + ": accHitTest gave " + hresult_name(result) + " and a variant of type " +
-            std::to_string(hit.vt));
+        say("WRONG " + about + ": accHitTest gave " + hresult_name(result) +
+            " and a variant of type " + std::to_string(hit.vt));
         ++wrong;
         VariantClear(&hit);
         continue;
@@ -124,8 +125,8 @@ int check_hits(IAccessible& object, HWND window) {
       const RECT inside_border{h_at.left + kBorder, h_at.top + kBorder, h_at.right - kBorder,
                                h_at.bottom - kBorder};
       const bool lies_there = contains(h_at, p);
-      const bool container_in_front = h.child != CHILDID_SELF && holds_whole(h_at, at) &&
-                                      contains(inside_border, p);
+      const bool container_in_front =
+          h.child != CHILDID_SELF && holds_whole(h_at, at) && contains(inside_border, p);
       if (!lies_there || container_in_front) {
         say("WRONG " + about + ": hit child " + std::to_string(h.child) + " \"" + h.name + "\" (" +
             role_name(h.role) + ")" + (lies_there ? ", which holds it" : ", which lies elsewhere"));
@@ -157,8 +158,8 @@ int press(IAccessible& object, const std::string& name) {
     return 1;
   }
   const HRESULT result = object.accDoDefaultAction(child_variant(child));
-  say("accDoDefaultAction on child " + std::to_string(child) + " \"" + name + "\": " +
-      hresult_name(result));
+  say("accDoDefaultAction on child " + std::to_string(child) + " \"" + name +
+      "\": " + hresult_name(result));
   return result == S_OK ? 0 : 1;
 }
 
@@ -206,7 +207,8 @@ int watch_focus(HWND window, const std::string& awaited, DWORD milliseconds) {
   say("watching focus events of process " + std::to_string(process));
   const bool seen = pump_until([] { return focus_watch.seen; }, milliseconds);
   UnhookWinEvent(hook);
-  if (!seen) say("no focus event named \"" + awaited + "\" within " + std::to_string(milliseconds) + " ms");
+  if (!seen)
+    say("no focus event named \"" + awaited + "\" within " + std::to_string(milliseconds) + " ms");
   return seen ? 0 : 1;
 }
 
@@ -237,6 +239,7 @@ int call_after_close(IAccessible& object, HWND window, DWORD milliseconds) {
     const char* call;
     std::function<HRESULT()> make;
   } calls[] = {
+      // clang-format off
       {"get_accChildCount", [&] { return object.get_accChildCount(&n); }},
       {"get_accName(self)", [&] { return with_bstr([&](BSTR* o) { return object.get_accName(self, o); }); }},
       {"get_accName(1)", [&] { return with_bstr([&](BSTR* o) { return object.get_accName(first, o); }); }},
@@ -253,6 +256,7 @@ int call_after_close(IAccessible& object, HWND window, DWORD milliseconds) {
          if (parent) parent->Release();
          return result;
        }},
+      // clang-format on
   };
   int succeeded = 0;
   for (const auto& [call, make] : calls) {
@@ -288,8 +292,8 @@ int main(int argc, char** argv) {
     return 2;
   }
   IAccessible* object = nullptr;
-  const HRESULT got = AccessibleObjectFromWindow(window, static_cast<DWORD>(OBJID_CLIENT),
-                                                 IID_IAccessible, reinterpret_cast<void**>(&object));
+  const HRESULT got = AccessibleObjectFromWindow(
+      window, static_cast<DWORD>(OBJID_CLIENT), IID_IAccessible, reinterpret_cast<void**>(&object));
   if (FAILED(got) || !object) {
     say("AccessibleObjectFromWindow: " + hresult_name(got));
     return 2;
@@ -298,8 +302,10 @@ int main(int argc, char** argv) {
   if (command == "tree") status = print_tree(*object, window);
   if (command == "hits") status = check_hits(*object, window);
   if (command == "press") status = press(*object, argv[2]);
-  if (command == "focus-events") status = watch_focus(window, argv[2], std::strtoul(argv[3], nullptr, 10));
-  if (command == "after-close") status = call_after_close(*object, window, std::strtoul(argv[3], nullptr, 10));
+  if (command == "focus-events")
+    status = watch_focus(window, argv[2], std::strtoul(argv[3], nullptr, 10));
+  if (command == "after-close")
+    status = call_after_close(*object, window, std::strtoul(argv[2], nullptr, 10));
   object->Release();
   CoUninitialize();
   return status;

@@ -9,8 +9,8 @@ namespace {
 
 std::string utf8(const wchar_t* text, UINT length) {
   if (!text || length == 0) return {};
-  const int size = WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0,
-                                       nullptr, nullptr);
+  const int size =
+      WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), nullptr, 0, nullptr, nullptr);
   std::string out(static_cast<std::size_t>(size), '\0');
   WideCharToMultiByte(CP_UTF8, 0, text, static_cast<int>(length), out.data(), size, nullptr,
                       nullptr);
@@ -46,7 +46,8 @@ ReadElement read_element(IAccessible& object, long child) {
   e.child = child;
   const VARIANT id = child_variant(child);
   const auto note = [&](const char* what, HRESULT result) {
-    if (FAILED(result) && e.failure.empty()) e.failure = std::string(what) + ": " + hresult_name(result);
+    if (FAILED(result) && e.failure.empty())
+      e.failure = std::string(what) + ": " + hresult_name(result);
   };
   VARIANT v;
   VariantInit(&v);
@@ -59,13 +60,16 @@ ReadElement read_element(IAccessible& object, long child) {
   long left = 0, top = 0, width = 0, height = 0;
   note("accLocation", object.accLocation(&left, &top, &width, &height, id));
   e.screen = {left, top, left + width, top + height};
-  read_text("get_accName", [&](BSTR* out) { return object.get_accName(id, out); }, e.name, e.failure);
-  read_text("get_accDescription", [&](BSTR* out) { return object.get_accDescription(id, out); },
-            e.description, e.failure);
-  read_text("get_accValue", [&](BSTR* out) { return object.get_accValue(id, out); }, e.value,
-            e.failure);
-  read_text("get_accDefaultAction", [&](BSTR* out) { return object.get_accDefaultAction(id, out); },
-            e.action, e.failure);
+  read_text(
+      "get_accName", [&](BSTR* out) { return object.get_accName(id, out); }, e.name, e.failure);
+  read_text(
+      "get_accDescription", [&](BSTR* out) { return object.get_accDescription(id, out); },
+      e.description, e.failure);
+  read_text(
+      "get_accValue", [&](BSTR* out) { return object.get_accValue(id, out); }, e.value, e.failure);
+  read_text(
+      "get_accDefaultAction", [&](BSTR* out) { return object.get_accDefaultAction(id, out); },
+      e.action, e.failure);
   return e;
 }
 
