@@ -79,6 +79,7 @@ class Application : public AccessibilitySource {
   // AccessibilitySource: what the backend serves to screen readers.
   std::optional<AccessibleTree> accessible_tree(WindowHandle window) override;
   std::optional<ElementId> accessible_at(WindowHandle window, Point client) override;
+  std::string application_name() const override { return std::string(title()); }
 
   // Makes `form` the application's active window, raising Activate when it was not.
   void activate(Form& form);

@@ -11,6 +11,7 @@
 #include "forms/start/tile_slot.h"
 #include "support/headless_harness.h"
 #include "ui/accessibility/accessible_tree.h"
+#include "ui/accessibility/accessible_tree_text.h"
 #include "ui/hit_test.h"
 #include "ui/virtual_keys.h"
 
@@ -48,12 +49,9 @@ class Accessibility : public ::testing::Test {
     const ui::AccessibleTree t = tree();
     for (const auto& [window, event] : h.platform.accessibility_events()) {
       if (window != h.window("Pellomark")) continue;
-      const char* kind = event.kind == AccessibleEventKind::FocusChanged  ? "focus "
-                         : event.kind == AccessibleEventKind::NameChanged ? "name "
-                                                                          : "location ";
-      lines.push_back(kind + (t.nodes[event.element].name.empty()
-                                  ? std::to_string(event.element)
-                                  : t.nodes[event.element].name));
+      lines.push_back(std::string(ui::event_kind_name(event.kind)) + " " +
+                      (t.nodes[event.element].name.empty() ? std::to_string(event.element)
+                                                           : t.nodes[event.element].name));
     }
     h.platform.forget_accessibility_events();
     return lines;
@@ -203,11 +201,12 @@ TEST_F(Accessibility, ActivationTellsTheFocusOfTheWindowMovedTo) {
   told();
   h.platform.press_element(h.window("Pellomark"), named(tree(), "About Tessivar").id);
   h.settle();
-  EXPECT_TRUE(told().empty());  // the start screen is no longer active: its focus is not news
+  // The start screen is no longer active: that is news, the focus it keeps is not.
+  EXPECT_THAT(told(), ElementsAre("deactivate Tessivar 1.0 (BETA)"));
   EXPECT_FALSE(tree().nodes[0].states.active);
   h.platform.request_close(h.window("frmAbout"));
   h.settle();
-  EXPECT_THAT(told(), ElementsAre("focus Dispalay properties"));
+  EXPECT_THAT(told(), ElementsAre("activate Tessivar 1.0 (BETA)", "focus Dispalay properties"));
 }
 
 TEST_F(Accessibility, TheSplashAndAboutWindowsAreReadAsTheirTexts) {

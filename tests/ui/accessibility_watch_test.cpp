@@ -62,9 +62,11 @@ TEST(AccessibilityWatch, FocusIsToldInTheActiveWindowOnlyAndAgainWhenItIsActivat
               ElementsAre(std::pair{AccessibleEventKind::FocusChanged, ElementId{2}}));
   AccessibleTree inactive = window_with_label("x", {10, 10, 100, 100}, 0);
   inactive.nodes[0].states.active = false;
-  EXPECT_THAT(watch.changes(inactive, false, 10), IsEmpty());
+  EXPECT_THAT(kinds(watch.changes(inactive, false, 10)),
+              ElementsAre(std::pair{AccessibleEventKind::WindowDeactivated, ElementId{0}}));
   EXPECT_THAT(kinds(watch.changes(window_with_label("x", {10, 10, 100, 100}, 2), true, 20)),
-              ElementsAre(std::pair{AccessibleEventKind::FocusChanged, ElementId{2}}));
+              ElementsAre(std::pair{AccessibleEventKind::WindowActivated, ElementId{0}},
+                          std::pair{AccessibleEventKind::FocusChanged, ElementId{2}}));
 }
 
 // Tiles of 72 pixels on a pitch of 88 across and 80 down, as on the canvas.

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "platform/win32/accessible_window.h"
@@ -80,13 +81,17 @@ struct NativeWindow {
   std::unique_ptr<AccessibleWindow, DisconnectAccessible> accessible;
 };
 
-DWORD win_event_of(ui::AccessibleEventKind kind) {
+// The event a screen reader hears; none where Windows tells it itself (a window's activation is
+// EVENT_SYSTEM_FOREGROUND, sent by the system).
+std::optional<DWORD> win_event_of(ui::AccessibleEventKind kind) {
   switch (kind) {
     case ui::AccessibleEventKind::FocusChanged: return EVENT_OBJECT_FOCUS;
     case ui::AccessibleEventKind::NameChanged: return EVENT_OBJECT_NAMECHANGE;
     case ui::AccessibleEventKind::LocationChanged: return EVENT_OBJECT_LOCATIONCHANGE;
+    case ui::AccessibleEventKind::WindowActivated:
+    case ui::AccessibleEventKind::WindowDeactivated: return std::nullopt;
   }
-  return EVENT_OBJECT_FOCUS;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -491,8 +496,9 @@ void Win32Platform::Impl::accessibility_event(ui::WindowHandle window,
                                               const ui::AccessibleEvent& event) {
   const auto it = windows_.find(window);
   if (it == windows_.end()) return;
-  NotifyWinEvent(win_event_of(event.kind), it->second.hwnd, OBJID_CLIENT,
-                 child_id_of(event.element));
+  const std::optional<DWORD> told = win_event_of(event.kind);
+  if (!told) return;
+  NotifyWinEvent(*told, it->second.hwnd, OBJID_CLIENT, child_id_of(event.element));
 }
 
 // --- Win32Platform: the interface, forwarded ---

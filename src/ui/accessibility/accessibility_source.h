@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/accessibility/accessible_tree.h"
 #include "ui/geometry.h"
@@ -13,9 +14,11 @@ namespace tessivar::ui {
 using WindowHandle = std::uint32_t;
 
 enum class AccessibleEventKind {
-  FocusChanged,     // `element` now has the keyboard focus
-  NameChanged,      // `element`'s name changed (a clock label: at most once a second)
-  LocationChanged,  // `element` moved on the screen, and everything it contains with it
+  FocusChanged,       // `element` now has the keyboard focus
+  NameChanged,        // `element`'s name changed (a clock label: at most once a second)
+  LocationChanged,    // `element` moved on the screen, and everything it contains with it
+  WindowActivated,    // the window became the application's active window (told before its focus)
+  WindowDeactivated,  // it is the active window no longer
 };
 
 struct AccessibleEvent {
@@ -31,6 +34,8 @@ class AccessibilitySource {
   virtual std::optional<AccessibleTree> accessible_tree(WindowHandle window) = 0;
   // The element at a client pixel of one of our shown windows.
   virtual std::optional<ElementId> accessible_at(WindowHandle window, Point client) = 0;
+  // What the application is called, for the object that holds its windows.
+  virtual std::string application_name() const = 0;
 };
 
 }  // namespace tessivar::ui

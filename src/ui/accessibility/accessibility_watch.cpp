@@ -49,7 +49,13 @@ std::vector<AccessibleEvent> AccessibilityWatch::changes(AccessibleTree tree, bo
       events.push_back({AccessibleEventKind::LocationChanged, id});
     }
   }
-  const bool focus_moved = tree.focus != told_.focus || window_active != told_.nodes[0].states.active;
+  const bool was_active = told_.nodes[0].states.active;
+  if (window_active != was_active) {
+    events.push_back({window_active ? AccessibleEventKind::WindowActivated
+                                    : AccessibleEventKind::WindowDeactivated,
+                      kWindowElement});
+  }
+  const bool focus_moved = tree.focus != told_.focus || window_active != was_active;
   if (focus_moved && window_active) events.push_back({AccessibleEventKind::FocusChanged, tree.focus});
   told_ = std::move(tree);
   return events;

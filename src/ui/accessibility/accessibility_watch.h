@@ -20,7 +20,9 @@ class AccessibilityWatch {
   explicit AccessibilityWatch(AccessibleTree now);
 
   // What changed since the last call, as of `now`:
-  // - the focus moved (only reported in the application's active window);
+  // - the window became the active one, or stopped being it;
+  // - the focus moved (only reported in the application's active window, and again when the
+  //   window is activated);
   // - an element's name changed, each element's at most once a second: a change inside the
   //   second after the last one is held back and told when the second is over (the clock's
   //   labels change every second; screen readers should not hear a stream of them);

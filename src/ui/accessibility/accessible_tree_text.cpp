@@ -38,6 +38,8 @@ std::string_view event_kind_name(AccessibleEventKind kind) {
     case AccessibleEventKind::FocusChanged: return "focus";
     case AccessibleEventKind::NameChanged: return "name";
     case AccessibleEventKind::LocationChanged: return "location";
+    case AccessibleEventKind::WindowActivated: return "activate";
+    case AccessibleEventKind::WindowDeactivated: return "deactivate";
   }
   return "unknown";
 }

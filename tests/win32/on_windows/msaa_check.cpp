@@ -70,6 +70,7 @@ class FixedSource final : public ui::AccessibilitySource {
     }
     return ui::kWindowElement;
   }
+  std::string application_name() const override { return "Check"; }
   ui::AccessibleTree tree = fixed_tree();
   int asked = 0;
 };
