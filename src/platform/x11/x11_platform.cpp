@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 
+#include "platform/atspi/accessibility_bridge.h"
 #include "platform/common/clock_text.h"
 #include "platform/common/error_messages.h"
 #include "platform/fonts/font_engine.h"
@@ -97,10 +98,10 @@ ui::Size surface_size(const NativeWindow& native) {
 
 }  // namespace
 
-class X11Platform::Impl {
+class X11Platform::Impl final : private atspi::AtspiHost {
  public:
   Impl();
-  ~Impl();
+  ~Impl() override;
 
   ui::WindowHandle create_window(const ui::WindowDescription& description);
   void destroy_window(ui::WindowHandle window);
@@ -120,6 +121,15 @@ class X11Platform::Impl {
   }
   std::int64_t launch(const ui::LaunchRequest& request) { return launcher_.launch(request); }
   void report_error(const ui::Error& error);
+  void serve_accessibility(ui::AccessibilitySource& source) {
+    atspi::AtspiHost& host = *this;
+    bridge_ = std::make_unique<atspi::AccessibilityBridge>(source, host, [this] {
+      return read_string_property(display_, RootWindow(display_, screen_), atoms_.at_spi_bus);
+    });
+  }
+  void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) {
+    if (bridge_) bridge_->tell(window, event);
+  }
   void prepare_fonts_when_idle(std::vector<ui::FontSpec> fonts) {
     fonts_to_prepare_ = std::move(fonts);
     // The message window's font too, so that a failure's window needs no configuration either.
@@ -141,6 +151,13 @@ class X11Platform::Impl {
   bool ask_frame_extents(Window xid);
   std::optional<FrameExtents> await_frame_extents(Window xid);
   void queue(Input input) { queue_.push_back(input); }
+
+  // AtspiHost: what the accessibility bus needs of the windows.
+  std::vector<ui::WindowHandle> shown_windows() const override;
+  std::optional<ui::Point> client_origin(ui::WindowHandle window) const override;
+  void press(ui::WindowHandle window, ui::ElementId element) override {
+    queue({.kind = InputKind::AccessiblePress, .window = window, .element = element});
+  }
 
   Display* display_;
   int screen_;
@@ -165,6 +182,10 @@ class X11Platform::Impl {
   std::optional<ui::WindowHandle> focused_;
   ui::WindowHandle next_handle_ = 1;
   Time last_user_time_ = CurrentTime;
+  // Made when the engine hands over its model; started in the first idle wait after the fonts
+  // are chosen, so the splash is on the screen as soon as ever.
+  std::unique_ptr<atspi::AccessibilityBridge> bridge_;
+  bool bridge_started_ = false;
 };
 
 X11Platform::Impl::Impl() : startup_id_(take_startup_id()) {
@@ -460,15 +481,50 @@ ui::WaitStatus X11Platform::Impl::wait_input(std::optional<ui::Millis> deadline,
       fonts_to_prepare_.shrink_to_fit();
       continue;
     }
+    if (bridge_ && !bridge_started_ && (timeout < 0 || timeout >= kTimeToSpareForFonts)) {
+      bridge_started_ = true;
+      bridge_->start();
+      continue;
+    }
     // A window that closed has freed its pictures by now, in blocks the allocator would keep
     // for itself: before sleeping, they go back to the system.
     if (return_memory_when_idle_) {
       return_unused_memory();
       return_memory_when_idle_ = false;
     }
-    pollfd fds[2] = {{x_fd, POLLIN, 0}, {launcher_.wake_fd(), POLLIN, 0}};
-    poll(fds, 2, timeout);
+    std::vector<pollfd> fds = {{x_fd, POLLIN, 0}, {launcher_.wake_fd(), POLLIN, 0}};
+    if (bridge_) {
+      bridge_->take_in_windows();
+      bridge_->add_descriptors(fds);
+      if (const auto due = bridge_->deadline()) {
+        const auto left = static_cast<int>(std::clamp<ui::Millis>(*due - monotonic_now(), 0, 60'000));
+        timeout = timeout < 0 ? left : std::min(timeout, left);
+      }
+    }
+    poll(fds.data(), fds.size(), timeout);
+    if (bridge_) bridge_->process(std::span<const pollfd>(fds).subspan(2));
   }
+}
+
+std::vector<ui::WindowHandle> X11Platform::Impl::shown_windows() const {
+  std::vector<ui::WindowHandle> shown;
+  for (const auto& [handle, native] : windows_) {
+    if (native.mapped) shown.push_back(handle);
+  }
+  return shown;
+}
+
+std::optional<ui::Point> X11Platform::Impl::client_origin(ui::WindowHandle window) const {
+  const auto it = windows_.find(window);
+  if (it == windows_.end()) return std::nullopt;
+  const NativeWindow& native = it->second;
+  int x = 0, y = 0;
+  Window child = 0;
+  if (!XTranslateCoordinates(display_, native.xid, RootWindow(display_, screen_), native.frame,
+                             native.frame, &x, &y, &child)) {
+    return std::nullopt;
+  }
+  return ui::Point{x, y};
 }
 
 void X11Platform::Impl::report_ended_children() {
@@ -688,5 +744,11 @@ std::int64_t X11Platform::launch(const ui::LaunchRequest& request) {
   return impl_->launch(request);
 }
 void X11Platform::report_error(const ui::Error& error) { impl_->report_error(error); }
+void X11Platform::serve_accessibility(ui::AccessibilitySource& source) {
+  impl_->serve_accessibility(source);
+}
+void X11Platform::accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) {
+  impl_->accessibility_event(window, event);
+}
 
 }  // namespace tessivar::x11

@@ -35,10 +35,10 @@ class X11Platform final : public ui::Platform {
   ui::Pixel system_colour(int index) const override;
   std::int64_t launch(const ui::LaunchRequest& request) override;
   void report_error(const ui::Error& error) override;
-  // The accessibility bus is not served on X11 yet: no tree is ever asked for, so the engine
-  // tells this backend of no event.
-  void serve_accessibility(ui::AccessibilitySource& /*source*/) override {}
-  void accessibility_event(ui::WindowHandle /*window*/, const ui::AccessibleEvent& /*event*/) override {}
+  // Screen readers reach the windows over the accessibility bus (src/platform/atspi), joined
+  // when the user's settings ask for it.
+  void serve_accessibility(ui::AccessibilitySource& source) override;
+  void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) override;
 
   // The fonts the program's windows name: their faces are chosen the first time the program waits
   // with time to spare (the splash's idle second), so that no later window's load waits for

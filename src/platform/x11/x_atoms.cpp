@@ -7,7 +7,7 @@ namespace tessivar::x11 {
 
 XAtoms XAtoms::intern(Display* display) {
   // clang-format off
-  static constexpr std::array<std::pair<const char*, Atom XAtoms::*>, 24> kNames{{
+  static constexpr std::array<std::pair<const char*, Atom XAtoms::*>, 25> kNames{{
       {"WM_PROTOCOLS",                &XAtoms::wm_protocols},
       {"WM_DELETE_WINDOW",            &XAtoms::wm_delete_window},
       {"UTF8_STRING",                 &XAtoms::utf8_string},
@@ -32,6 +32,7 @@ XAtoms XAtoms::intern(Display* display) {
       {"_NET_REQUEST_FRAME_EXTENTS",  &XAtoms::net_request_frame_extents},
       {"_NET_WORKAREA",               &XAtoms::net_workarea},
       {"_NET_SUPPORTED",              &XAtoms::net_supported},
+      {"AT_SPI_BUS",                  &XAtoms::at_spi_bus},
   }};
   // clang-format on
   std::array<char*, kNames.size()> names{};

@@ -30,6 +30,7 @@ struct XAtoms {
   Atom net_request_frame_extents;
   Atom net_workarea;
   Atom net_supported;
+  Atom at_spi_bus;  // the accessibility bus's address, on the root window
 
   static XAtoms intern(Display* display);
 };

@@ -62,7 +62,7 @@ AccessibleRole control_role(const Control& c) {
   return AccessibleRole::Pane;
 }
 
-std::string control_name(const Control& c) {
+std::string accessible_name_of(const Control& c) {
   if (const auto* label = dynamic_cast<const Label*>(&c)) return label->caption();
   if (!c.spec().accessible_name.empty()) return std::string(c.spec().accessible_name);
   if (const auto* frame = dynamic_cast<const Frame*>(&c)) return std::string(frame->frame_spec().caption);
@@ -93,6 +93,7 @@ AccessibleTree accessible_tree(const Form& form) {
   window.role = window_role(form.spec());
   window.name = form.spec().caption.empty() ? std::string(form.app().title())
                                             : std::string(form.spec().caption);
+  window.control_name = std::string(form.name());
   window.bounds = form.client_area();
   window.states = {.focusable = true,
                    .focused = tree.focus == kWindowElement && form.app().active_form() == &form,
@@ -108,8 +109,9 @@ AccessibleTree accessible_tree(const Form& form) {
     node.parent = parent == order.end() ? kWindowElement : static_cast<ElementId>(parent - order.begin());
     tree.nodes[node.parent].children.push_back(id);
     node.role = control_role(c);
-    node.name = control_name(c);
+    node.name = accessible_name_of(c);
     node.description = std::string(c.spec().accessible_description);
+    node.control_name = std::string(c.name());
     node.bounds = c.outer_rect();
     node.pressable = (c.kind() == ControlKind::Image || c.kind() == ControlKind::Frame) &&
                      form.handler(&c, Event::Click) != nullptr;

@@ -56,6 +56,9 @@ struct AccessibleNode {
   AccessibleRole role = AccessibleRole::Window;
   std::string name;
   std::string description;
+  // The control's name in its window's description ("Image17"), the window's own name for the
+  // window: a stable handle for tests and tools, never spoken.
+  std::string control_name;
   AccessibleStates states;
   // Where it lies in the window's client pixels, whole (not clipped; `showing` says whether any of
   // it can be seen). The window's own is its client area.
