@@ -52,9 +52,11 @@ Message add_match(const std::string& rule) {
   return call;
 }
 
-// A NameOwnerChanged signal about `name`: its new owner, empty when the name was let go.
+// A NameOwnerChanged signal about `name`, from the bus itself: its new owner, empty when the
+// name was let go.
 std::optional<std::string> new_owner_of(DBusMessage* message, std::string_view name) {
   if (!is_signal(message, "org.freedesktop.DBus", "NameOwnerChanged") ||
+      text_of(dbus().dbus_message_get_sender(message)) != "org.freedesktop.DBus" ||
       text_of(dbus().dbus_message_get_signature(message)) != "sss") {
     return std::nullopt;
   }
@@ -108,10 +110,14 @@ void AccessibilityBridge::on_session_greeted(bool greeted) {
     follow_settings();
     return;
   }
-  session_->send(add_match("type='signal',interface='org.freedesktop.DBus.Properties',"
+  session_->send(add_match("type='signal',sender='org.a11y.Bus',interface='org.freedesktop.DBus.Properties',"
                            "member='PropertiesChanged',path='/org/a11y/bus',arg0='org.a11y.Status'"));
   session_->send(add_match("type='signal',sender='org.freedesktop.DBus',interface='org.freedesktop.DBus',"
                            "member='NameOwnerChanged',arg0='org.a11y.Bus'"));
+  ask_status();
+}
+
+void AccessibilityBridge::ask_status() {
   Message get_all(dbus().dbus_message_new_method_call(kA11yBusName, kA11yBusPath,
                                                       "org.freedesktop.DBus.Properties", "GetAll"));
   if (!get_all) return;
@@ -119,6 +125,7 @@ void AccessibilityBridge::on_session_greeted(bool greeted) {
   session_->call(std::move(get_all), kCallTimeoutMs, [this](DBusMessage* reply) {
     // No answer (no accessibility bus service at all) leaves accessibility off.
     if (is_method_return(reply) && text_of(dbus().dbus_message_get_signature(reply)) == "a{sv}") {
+      status_owner_ = text_of(dbus().dbus_message_get_sender(reply));
       read_status(reply);
     }
   });
@@ -152,14 +159,19 @@ void AccessibilityBridge::on_session_message(DBusMessage* message) {
     drop_session_ = true;
     return;
   }
+  // The settings are believed only from the service that keeps them, whoever else sends.
   if (is_signal(message, "org.freedesktop.DBus.Properties", "PropertiesChanged") &&
+      text_of(dbus().dbus_message_get_path(message)) == kA11yBusPath &&
+      !status_owner_.empty() && text_of(dbus().dbus_message_get_sender(message)) == status_owner_ &&
       text_of(dbus().dbus_message_get_signature(message)) == "sa{sv}as") {
     read_status(message);
     return;
   }
-  // The accessibility bus came back (its launcher restarted): join it again if wanted.
-  if (const auto owner = new_owner_of(message, kA11yBusName); owner && !owner->empty()) {
-    follow_settings();
+  if (const auto owner = new_owner_of(message, kA11yBusName)) {
+    status_owner_ = *owner;
+    // The accessibility bus came back (its launcher restarted): its settings are asked afresh,
+    // and it is joined again if they want it.
+    if (!owner->empty()) ask_status();
   }
 }
 

@@ -58,6 +58,7 @@ class AccessibilityBridge {
 
  private:
   void on_session_greeted(bool greeted);
+  void ask_status();
   void on_session_message(DBusMessage* message);
   void read_status(DBusMessage* properties);
   void follow_settings();
@@ -77,6 +78,7 @@ class AccessibilityBridge {
   ObjectServer server_;
   std::unique_ptr<BusConnection> session_;
   std::unique_ptr<BusConnection> bus_;
+  std::string status_owner_;  // the session bus's org.a11y.Bus, which keeps the settings
   bool is_enabled_ = false;
   bool screen_reader_enabled_ = false;
   bool explicit_bus_wanted_ = false;  // AT_SPI_BUS_ADDRESS with no session bus to ask
