@@ -19,6 +19,11 @@ packages=(
   python3-fonttools
   # end-to-end tests on a real X server
   xvfb openbox xfwm4 xfconf dbus xdotool x11-utils x11-xserver-utils imagemagick x11-apps
+  # what a screen reader gets on Linux: the AT-SPI bus and registry (at-spi-bus-launcher,
+  # at-spi2-registryd), libdbus-1 that the adapter and the tests' own D-Bus client speak it with,
+  # pyatspi for the tests' checker (seen by Debian's /usr/bin/python3 only), and Orca itself,
+  # run in the tests with speech off, writing what it would say to its debug file
+  at-spi2-core libdbus-1-dev python3-pyatspi orca
   # regional formats, for the clock texts' tests in other locales
   locales-all
   # the Windows program: mingw-w64 cross-compilers, the tools that cross-build its libraries from
