@@ -228,6 +228,8 @@ TEST_F(Accessibility, TheSplashAndAboutWindowsAreReadAsTheirTexts) {
   ASSERT_TRUE(splash.has_value());
   EXPECT_EQ(splash->nodes[0].role, AccessibleRole::Window);
   EXPECT_EQ(splash->nodes[0].name, "Tessivar 1.0");
+  // It has no caption; what it shows describes it, the hidden frame's texts left out.
+  EXPECT_EQ(splash->nodes[0].description, "Tessivar Version : 1.0 Please wait Loading......");
   bool loading = false;
   for (const ui::AccessibleNode& node : splash->nodes) {
     loading |= node.name == "Please wait Loading......" && node.states.showing;

@@ -124,6 +124,15 @@ AccessibleTree accessible_tree(const Form& form) {
       node.horizontal = bar->horizontal();
     }
   }
+  // A window without a title bar (the splash) has no caption to say what it shows: the texts it
+  // shows describe it, in reading order, so a screen reader says them as the window comes up.
+  if (window.role == AccessibleRole::Window) {
+    for (const AccessibleNode& node : tree.nodes) {
+      if (node.role != AccessibleRole::StaticText || !node.states.showing || node.name.empty()) continue;
+      if (!window.description.empty()) window.description += ' ';
+      window.description += node.name;
+    }
+  }
   return tree;
 }
 
