@@ -155,47 +155,54 @@ Control* control_of(const Form& form, ElementId id) {
   return id < order.size() ? order[id] : nullptr;
 }
 
+namespace {
+
+// Rectangles and points as seen looking `direction`: turned so that the direction points along
+// x, the way x grows, and y runs across it. One rule then serves all four directions. A centre is
+// taken before the turn, so that it rounds alike whichever way one looks.
+Rect facing(Rect r, Direction direction) {
+  switch (direction) {
+    case Direction::Right: return r;
+    case Direction::Left: return {-r.right(), r.y, r.width, r.height};
+    case Direction::Down: return {r.y, r.x, r.height, r.width};
+    case Direction::Up: return {-r.bottom(), r.x, r.height, r.width};
+  }
+  return r;
+}
+
+Point facing(Point p, Direction direction) {
+  switch (direction) {
+    case Direction::Right: return p;
+    case Direction::Left: return {-p.x, p.y};
+    case Direction::Down: return {p.y, p.x};
+    case Direction::Up: return {-p.y, p.x};
+  }
+  return p;
+}
+
+Point centre_of(Rect r) { return {r.x + r.width / 2, r.y + r.height / 2}; }
+
+}  // namespace
+
 std::optional<std::size_t> nearest_in_direction(std::span<const Rect> candidates, Rect from,
                                                 Direction direction) {
-  // The gap along the direction counts thirteen times the offset across it, squared, as
-  // spatial navigation commonly weighs them: the next tile in the row wins over a nearer one in
-  // the next row.
-  const Point f{from.x + from.width / 2, from.y + from.height / 2};
+  // Looking along x: a candidate counts when its centre lies beyond the start's and it starts
+  // past the start's middle. Those overlapping the start across the way come first; then the
+  // gap along the way counts thirteen times the offset across it, squared, as spatial
+  // navigation commonly weighs them: the next tile in the row wins over a nearer one in the
+  // next row.
+  const Rect f = facing(from, direction);
+  const Point f_centre = facing(centre_of(from), direction);
   std::optional<std::size_t> best;
   bool best_in_line = false;
   long long best_score = std::numeric_limits<long long>::max();
   for (std::size_t i = 0; i < candidates.size(); ++i) {
-    const Rect& r = candidates[i];
-    const Point c{r.x + r.width / 2, r.y + r.height / 2};
-    long long gap = 0, across = 0;
-    bool beyond = false, in_line = false;
-    switch (direction) {
-      case Direction::Right:
-        beyond = c.x > f.x && r.x >= from.x + from.width / 2;
-        gap = std::max(0, r.x - from.right());
-        across = c.y - f.y;
-        in_line = r.y < from.bottom() && r.bottom() > from.y;
-        break;
-      case Direction::Left:
-        beyond = c.x < f.x && r.right() <= from.x + from.width / 2;
-        gap = std::max(0, from.x - r.right());
-        across = c.y - f.y;
-        in_line = r.y < from.bottom() && r.bottom() > from.y;
-        break;
-      case Direction::Down:
-        beyond = c.y > f.y && r.y >= from.y + from.height / 2;
-        gap = std::max(0, r.y - from.bottom());
-        across = c.x - f.x;
-        in_line = r.x < from.right() && r.right() > from.x;
-        break;
-      case Direction::Up:
-        beyond = c.y < f.y && r.bottom() <= from.y + from.height / 2;
-        gap = std::max(0, from.y - r.bottom());
-        across = c.x - f.x;
-        in_line = r.x < from.right() && r.right() > from.x;
-        break;
-    }
-    if (!beyond) continue;
+    const Rect r = facing(candidates[i], direction);
+    const Point centre = facing(centre_of(candidates[i]), direction);
+    if (centre.x <= f_centre.x || r.x < f_centre.x) continue;
+    const long long gap = std::max(0, r.x - f.right());
+    const long long across = centre.y - f_centre.y;
+    const bool in_line = r.y < f.bottom() && r.bottom() > f.y;
     const long long score = 13 * gap * gap + across * across;
     if ((in_line && !best_in_line) || (in_line == best_in_line && score < best_score)) {
       best = i;
