@@ -137,16 +137,26 @@ HRESULT AccessibleWindow::read_element(const VARIANT& child, ui::AccessibleTree&
   return S_OK;
 }
 
-HRESULT AccessibleWindow::text_property(const VARIANT& child, BSTR* out,
-                                        std::string (*text)(const ui::AccessibleNode&)) {
-  if (out) *out = nullptr;
+// Every question about one element takes the same way: a disconnected object answers so first,
+// a missing out-pointer next, then a child id that names no element; only then is `answer` asked,
+// with the tree and the element. No exception leaves.
+template <typename Answer>
+HRESULT AccessibleWindow::on_element(const VARIANT& child, bool out_given, Answer answer) {
   return guarded([&] {
     if (!source_) return RPC_E_DISCONNECTED;
-    if (!out) return E_POINTER;
+    if (!out_given) return E_POINTER;
     ui::AccessibleTree tree;
     ui::ElementId element = 0;
     if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    return to_bstr(text(tree.nodes[element]), out);
+    return answer(tree, element);
+  });
+}
+
+HRESULT AccessibleWindow::text_property(const VARIANT& child, BSTR* out,
+                                        std::string (*text)(const ui::AccessibleNode&)) {
+  if (out) *out = nullptr;
+  return on_element(child, out != nullptr, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
+    return to_bstr(text(tree.nodes[e]), out);
   });
 }
 
@@ -175,15 +185,10 @@ HRESULT AccessibleWindow::get_accChildCount(long* count) {
 
 HRESULT AccessibleWindow::get_accChild(VARIANT child, IDispatch** dispatch) {
   if (dispatch) *dispatch = nullptr;
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!dispatch) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    // The window is no child of itself; every element is a simple one, with no object of its
-    // own, which MSAA says with S_FALSE.
-    return element == ui::kWindowElement ? E_INVALIDARG : S_FALSE;
+  // The window is no child of itself; every element is a simple one, with no object of its
+  // own, which MSAA says with S_FALSE.
+  return on_element(child, dispatch != nullptr, [](const ui::AccessibleTree&, ui::ElementId e) {
+    return e == ui::kWindowElement ? E_INVALIDARG : S_FALSE;
   });
 }
 
@@ -198,13 +203,8 @@ HRESULT AccessibleWindow::get_accDescription(VARIANT child, BSTR* description) {
 
 HRESULT AccessibleWindow::get_accValue(VARIANT child, BSTR* value) {
   if (value) *value = nullptr;
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!value) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    const auto& range = tree.nodes[element].range;
+  return on_element(child, value != nullptr, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
+    const auto& range = tree.nodes[e].range;
     if (!range) return DISP_E_MEMBERNOTFOUND;  // only scroll bars have a value
     return to_bstr(msaa_value(*range), value);
   });
@@ -212,28 +212,18 @@ HRESULT AccessibleWindow::get_accValue(VARIANT child, BSTR* value) {
 
 HRESULT AccessibleWindow::get_accRole(VARIANT child, VARIANT* role) {
   if (role) VariantInit(role);
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!role) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
+  return on_element(child, role != nullptr, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
     role->vt = VT_I4;
-    role->lVal = msaa_role(tree.nodes[element]);
+    role->lVal = msaa_role(tree.nodes[e]);
     return S_OK;
   });
 }
 
 HRESULT AccessibleWindow::get_accState(VARIANT child, VARIANT* state) {
   if (state) VariantInit(state);
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!state) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
+  return on_element(child, state != nullptr, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
     state->vt = VT_I4;
-    state->lVal = msaa_state(tree.nodes[element]);
+    state->lVal = msaa_state(tree.nodes[e]);
     return S_OK;
   });
 }
@@ -242,12 +232,8 @@ HRESULT AccessibleWindow::get_accState(VARIANT child, VARIANT* state) {
 // has: of an element that exists, MSAA's "not supported"; a child id that names none is a bad
 // argument first, as for every other property.
 HRESULT AccessibleWindow::unsupported(const VARIANT& child) {
-  return guarded([&] {
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    return DISP_E_MEMBERNOTFOUND;
-  });
+  return on_element(child, true,
+                    [](const ui::AccessibleTree&, ui::ElementId) { return DISP_E_MEMBERNOTFOUND; });
 }
 
 HRESULT AccessibleWindow::get_accHelp(VARIANT child, BSTR* help) {
@@ -301,13 +287,8 @@ HRESULT AccessibleWindow::get_accFocus(VARIANT* focus) {
 
 HRESULT AccessibleWindow::get_accDefaultAction(VARIANT child, BSTR* action) {
   if (action) *action = nullptr;
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!action) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    if (!tree.nodes[element].pressable) return S_FALSE;
+  return on_element(child, action != nullptr, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
+    if (!tree.nodes[e].pressable) return S_FALSE;
     return to_bstr("Press", action);
   });
 }
@@ -317,13 +298,9 @@ HRESULT AccessibleWindow::accLocation(long* left, long* top, long* width, long* 
   for (long* out : {left, top, width, height}) {
     if (out) *out = 0;
   }
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!left || !top || !width || !height) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    const ui::Rect& bounds = tree.nodes[element].bounds;
+  const bool out_given = left && top && width && height;
+  return on_element(child, out_given, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
+    const ui::Rect& bounds = tree.nodes[e].bounds;
     POINT corner{bounds.x, bounds.y};
     if (!ClientToScreen(hwnd_, &corner)) return E_FAIL;
     *left = corner.x;
@@ -336,12 +313,7 @@ HRESULT AccessibleWindow::accLocation(long* left, long* top, long* width, long* 
 
 HRESULT AccessibleWindow::accNavigate(long direction, VARIANT start, VARIANT* end) {
   if (end) VariantInit(end);
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    if (!end) return E_POINTER;
-    ui::AccessibleTree tree;
-    ui::ElementId from = 0;
-    if (const HRESULT read = read_element(start, tree, from); FAILED(read)) return read;
+  return on_element(start, end != nullptr, [&](const ui::AccessibleTree& tree, ui::ElementId from) {
     const auto last = static_cast<ui::ElementId>(tree.nodes.size() - 1);
     std::optional<ui::ElementId> to;
     switch (direction) {
@@ -388,15 +360,11 @@ HRESULT AccessibleWindow::accHitTest(long x, long y, VARIANT* child) {
 }
 
 HRESULT AccessibleWindow::accDoDefaultAction(VARIANT child) {
-  return guarded([&] {
-    if (!source_) return RPC_E_DISCONNECTED;
-    ui::AccessibleTree tree;
-    ui::ElementId element = 0;
-    if (const HRESULT read = read_element(child, tree, element); FAILED(read)) return read;
-    if (!tree.nodes[element].pressable) return DISP_E_MEMBERNOTFOUND;
+  return on_element(child, true, [&](const ui::AccessibleTree& tree, ui::ElementId e) {
+    if (!tree.nodes[e].pressable) return DISP_E_MEMBERNOTFOUND;
     // Queued for the event loop, which raises the Click once this call has returned: the
     // caller is not kept waiting for whatever the Click does, a program it starts included.
-    press_(element);
+    press_(e);
     return S_OK;
   });
 }

@@ -76,6 +76,8 @@ class AccessibleWindow final : public IAccessible {
   HRESULT read_tree(ui::AccessibleTree& tree);
   // As read_tree, and the element `child` names in it (E_INVALIDARG when it names none).
   HRESULT read_element(const VARIANT& child, ui::AccessibleTree& tree, ui::ElementId& element);
+  template <typename Answer>
+  HRESULT on_element(const VARIANT& child, bool out_given, Answer answer);
   HRESULT text_property(const VARIANT& child, BSTR* out,
                         std::string (*text)(const ui::AccessibleNode&));
   // What a property or action the model lacks answers for `child`.
