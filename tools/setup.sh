@@ -19,6 +19,14 @@ packages=(
   python3-fonttools
   # end-to-end tests on a real X server
   xvfb openbox xfwm4 xfconf dbus xdotool x11-utils x11-xserver-utils imagemagick x11-apps
+  # the Wayland backend: the protocol descriptions and their scanner (libwayland-bin), and
+  # libdecor with its cairo plugin, loaded at run time to draw title bars where the compositor
+  # draws none
+  wayland-protocols libwayland-dev libwayland-bin libdecor-0-dev libdecor-0-plugin-1-cairo
+  # end-to-end tests under Wayland: sway and weston headless, grim for sway's screenshots, wtype
+  # for its keys, jq to read its tree; the description of wlroots' virtual pointer protocol, for
+  # the tests' own pointer, ships in Debian only with the Rust crate's sources
+  sway weston grim wtype jq librust-wayland-protocols-dev
   # what a screen reader gets on Linux: the AT-SPI bus and registry (at-spi-bus-launcher,
   # at-spi2-registryd), libdbus-1 that the adapter and the tests' own D-Bus client speak it with,
   # pyatspi for the tests' checker (seen by Debian's /usr/bin/python3 only), and Orca itself,
