@@ -34,7 +34,7 @@ CARLITO = "/usr/share/fonts/truetype/crosextra/"
 # One row a member. The family is the name the Windows backend asks GDI for
 # (src/platform/win32/substitute_faces.cpp maps the Windows faces onto these); a bold member is
 # the family's bold one, the other its regular. Weights are the OpenType weights the Linux
-# program's table (src/platform/fonts/substitutes.cpp) draws each face with. Inconsolata has one
+# program's table (src/platform/linux/fonts/substitutes.cpp) draws each face with. Inconsolata has one
 # weight only: GDI thickens it for bold, as fontconfig and FreeType do on Linux.
 # fmt: off
 MEMBERS = [

@@ -2,7 +2,7 @@
 // its cached glyphs onto the surface.
 #include <benchmark/benchmark.h>
 
-#include "platform/fonts/font_engine.h"
+#include "platform/linux/fonts/font_engine.h"
 #include "ui/pixels.h"
 
 namespace tessivar::fonts {

@@ -10,7 +10,7 @@
 #include "forms/splash/splash_form.h"
 #include "forms/start/start_form.h"
 #include "forms/start/start_handlers.h"
-#include "platform/common/clock_text.h"
+#include "platform/linux/clock_text.h"
 #include "support/headless_harness.h"
 #include "support/reference_image.h"
 #include "ui/virtual_keys.h"

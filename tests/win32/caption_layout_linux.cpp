@@ -6,7 +6,7 @@
 
 #include "app/application_description.h"
 #include "caption_layout_report.h"
-#include "platform/fonts/font_engine.h"
+#include "platform/linux/fonts/font_engine.h"
 
 int main() {
   try {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/common/clock_text.h"
+#include "platform/linux/clock_text.h"
 #include "ui/system_colour_scheme.h"
 
 namespace tessivar::headless {

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts/font_engine.h"
+#include "platform/linux/fonts/font_engine.h"
 #include "ui/platform.h"
 
 namespace tessivar::headless {

@@ -2,7 +2,7 @@
 
 #include <process.h>
 
-#include "platform/common/error_messages.h"
+#include "ui/error_messages.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/windows_headers.h"
 
@@ -17,7 +17,7 @@ struct WaitingErrors {
   WaitingErrors() { InitializeCriticalSection(&lock); }
   ~WaitingErrors() { DeleteCriticalSection(&lock); }
   CRITICAL_SECTION lock;
-  platform::ErrorMessages messages;
+  ui::ErrorMessages messages;
   std::wstring title;
 };
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "platform/common/windows_command_line.h"
+#include "ui/windows_command_line.h"
 
 namespace tessivar::win32 {
 
@@ -28,7 +28,7 @@ ProcessCommand process_command_for(std::string_view line, std::string_view syste
   const std::size_t start = line.find_first_not_of(" \t");
   if (start == std::string_view::npos) return {};
   const std::string_view trimmed = line.substr(start);
-  const std::string program = platform::split_windows_command_line(trimmed).program;
+  const std::string program = ui::split_windows_command_line(trimmed).program;
   if (program.empty()) return {};
 
   // The split gives the program's text; the rest of the line follows it, after the closing quote
@@ -40,7 +40,7 @@ ProcessCommand process_command_for(std::string_view line, std::string_view syste
   ProcessCommand command;
   command.names_program = true;
   if (!has_directory(program)) {
-    command.application_name = platform::program_in_system_folder(program, system_folder);
+    command.application_name = ui::program_in_system_folder(program, system_folder);
     command.command_line = std::string(line);
     return command;
   }

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <cwchar>
 
-#include "platform/fonts/substitutes.h"
+#include "platform/linux/fonts/substitutes.h"
 #include "platform/win32/substitute_font_files.h"
 #include "platform/win32/utf16.h"
 

@@ -1,6 +1,6 @@
 // The faces the window descriptions name, and the program's own stand-ins for those a machine
 // lacks: Windows XP has no Segoe UI, Calibri or Consolas, and no Windows has Merienda. The
-// stand-ins are the Linux program's (src/platform/fonts/substitutes.cpp), carried inside the
+// stand-ins are the Linux program's (src/platform/linux/fonts/substitutes.cpp), carried inside the
 // executable and registered for this process only, never installed for the system.
 #pragma once
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts/font_engine.h"
+#include "platform/linux/fonts/font_engine.h"
 #include "ui/font.h"
 // The Xlib headers come last.
 #include "platform/x11/screen_visual.h"

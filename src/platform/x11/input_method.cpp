@@ -5,7 +5,7 @@
 
 #include <cwchar>
 
-#include "platform/fonts/utf8.h"
+#include "platform/linux/fonts/utf8.h"
 
 namespace tessivar::x11 {
 namespace {
@@ -100,10 +100,12 @@ void InputMethod::focus_out(Window window) {
   if (XIC context = context_of(window)) XUnsetICFocus(context);
 }
 
-KeyLookup InputMethod::keys_of(const XKeyEvent& event) const {
-  KeyLookup lookup;
-  lookup.state = event.state;
-  lookup.alt_graph_mask = alt_graph_mask_;
+platform::KeyLookup InputMethod::keys_of(const XKeyEvent& event) const {
+  platform::KeyLookup lookup;
+  lookup.shift = (event.state & ShiftMask) != 0;
+  lookup.control = (event.state & ControlMask) != 0;
+  lookup.alt = (event.state & Mod1Mask) != 0;
+  lookup.alt_graph = alt_graph_mask_ != 0 && (event.state & alt_graph_mask_) != 0;
   // The input method hands the character it composed after a dead key in an event of its own,
   // with no key behind it.
   lookup.composed = event.keycode == 0;
@@ -116,8 +118,8 @@ KeyLookup InputMethod::keys_of(const XKeyEvent& event) const {
   return lookup;
 }
 
-KeyLookup InputMethod::lookup(XKeyEvent& event) const {
-  KeyLookup lookup = keys_of(event);
+platform::KeyLookup InputMethod::lookup(XKeyEvent& event) const {
+  platform::KeyLookup lookup = keys_of(event);
   // What the layout prints with Ctrl and Alt up: the engine's rule decides what they make of it.
   XKeyEvent plain = event;
   plain.state &= ~static_cast<unsigned>(ControlMask | Mod1Mask);
@@ -137,8 +139,8 @@ KeyLookup InputMethod::lookup(XKeyEvent& event) const {
   return lookup;
 }
 
-KeyLookup InputMethod::lookup_release(XKeyEvent& event) const {
-  KeyLookup lookup = keys_of(event);
+platform::KeyLookup InputMethod::lookup_release(XKeyEvent& event) const {
+  platform::KeyLookup lookup = keys_of(event);
   KeySym keysym = NoSymbol;
   char unused[8];
   XLookupString(&event, unused, sizeof unused, &keysym, nullptr);

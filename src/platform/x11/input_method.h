@@ -6,7 +6,7 @@
 #include <map>
 #include <set>
 
-#include "platform/x11/key_translation.h"
+#include "platform/linux/keysym_translation.h"
 #include "platform/x11/x11_display.h"
 
 namespace tessivar::x11 {
@@ -34,14 +34,14 @@ class InputMethod {
   void open_for_key_press();
 
   // What the key press prints; call only for events that XFilterEvent let through.
-  KeyLookup lookup(XKeyEvent& event) const;
+  platform::KeyLookup lookup(XKeyEvent& event) const;
   // The same for a release, which makes no character: its text is left empty.
-  KeyLookup lookup_release(XKeyEvent& event) const;
+  platform::KeyLookup lookup_release(XKeyEvent& event) const;
 
  private:
   XIC context_of(Window window) const;
   void make_context(Window window);
-  KeyLookup keys_of(const XKeyEvent& event) const;
+  platform::KeyLookup keys_of(const XKeyEvent& event) const;
 
   Display* display_;
   bool opened_ = false;

@@ -1,19 +1,9 @@
 #include "platform/x11/startup_notification.h"
 
-#include <cstdlib>
 #include <algorithm>
 #include <cstring>
 
 namespace tessivar::x11 {
-
-std::optional<std::string> take_startup_id() {
-  const char* value = std::getenv("DESKTOP_STARTUP_ID");
-  if (value == nullptr) return std::nullopt;
-  std::string id(value);
-  unsetenv("DESKTOP_STARTUP_ID");
-  if (id.empty()) return std::nullopt;
-  return id;
-}
 
 std::string startup_remove_message(std::string_view id) {
   // Within quotes only a quote and a backslash need a backslash before them.

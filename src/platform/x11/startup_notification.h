@@ -1,12 +1,11 @@
 // The desktop's startup notification: a launcher that starts Tessivar hands it an identifier in
 // DESKTOP_STARTUP_ID and shows a busy cursor or a "starting" entry until told the program is up.
 // The first window carries the identifier (_NET_STARTUP_ID), and once it is shown a "remove"
-// message ends the sequence. The variable is taken out of the environment at start, so that a
-// program Tessivar starts does not end or take over Tessivar's own sequence.
+// message ends the sequence. The variable is taken out of the environment at start
+// (platform/linux/activation_tokens.h).
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,10 +15,6 @@
 #include "platform/x11/x11_display.h"
 
 namespace tessivar::x11 {
-
-// Takes DESKTOP_STARTUP_ID out of the environment and returns it; none when it was not set or
-// empty.
-std::optional<std::string> take_startup_id();
 
 // The message that ends the sequence `id`, its value quoted: remove: ID="..."
 std::string startup_remove_message(std::string_view id);

@@ -12,14 +12,15 @@
 #include <set>
 
 #include "platform/atspi/accessibility_bridge.h"
-#include "platform/common/clock_text.h"
-#include "platform/common/error_messages.h"
-#include "platform/fonts/font_engine.h"
+#include "platform/linux/activation_tokens.h"
+#include "platform/linux/clock_text.h"
+#include "ui/error_messages.h"
+#include "platform/linux/fonts/font_engine.h"
 #include "platform/x11/monitor_placement.h"
 #include "platform/x11/screen_density.h"
 #include "platform/x11/startup_notification.h"
 #include "platform/x11/unused_memory.h"
-#include "platform/x11/wine_launcher.h"
+#include "platform/linux/wine_launcher.h"
 #include "platform/x11/x_property.h"
 #include "ui/system_colour_scheme.h"
 // The Xlib headers come last.
@@ -170,10 +171,10 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   XAtoms atoms_;
   fonts::FontEngine fonts_;
   std::unique_ptr<InputMethod> input_method_;
-  WineLauncher launcher_;
+  platform::WineLauncher launcher_;
   std::map<ui::WindowHandle, NativeWindow> windows_;
   std::map<Window, ui::WindowHandle> handles_;
-  platform::ErrorMessages error_messages_;
+  ui::ErrorMessages error_messages_;
   std::unique_ptr<ErrorWindow> error_window_;  // at most one up at a time
   std::deque<Input> queue_;
   std::vector<ui::FontSpec> fonts_to_prepare_;
@@ -188,7 +189,7 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   bool bridge_started_ = false;
 };
 
-X11Platform::Impl::Impl() : startup_id_(take_startup_id()) {
+X11Platform::Impl::Impl() : startup_id_(platform::take_activation_tokens().startup_id) {
   display_ = XOpenDisplay(nullptr);
   // A server may turn a connection away for a moment right after another client left (seen with
   // Xvfb): a few tries, a little apart, before giving up.
@@ -606,7 +607,7 @@ void X11Platform::Impl::translate(XEvent& event) {
     case KeyPress: translate_key_press(handle, event.xkey); break;
     case KeyRelease: {
       held_keys_.erase(event.xkey.keycode);
-      const TranslatedKey key = translate_key(input_method_->lookup_release(event.xkey));
+      const platform::TranslatedKey key = platform::translate_key(input_method_->lookup_release(event.xkey));
       if (key.key_code) {
         queue({.kind = InputKind::KeyUp, .window = handle, .key_code = *key.key_code,
                .shift = key.shift});
@@ -662,7 +663,7 @@ void X11Platform::Impl::translate_key_press(ui::WindowHandle handle, XKeyEvent& 
   last_user_time_ = event.time;
   // The input method's composed character comes with no key of its own, so it repeats nothing.
   const bool repeat = event.keycode != 0 && !held_keys_.insert(event.keycode).second;
-  const TranslatedKey key = translate_key(input_method_->lookup(event));
+  const platform::TranslatedKey key = platform::translate_key(input_method_->lookup(event));
   if (key.key_code) {
     queue({.kind = InputKind::KeyDown,
            .window = handle,

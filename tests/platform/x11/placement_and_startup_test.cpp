@@ -55,14 +55,5 @@ TEST(StartupNotification, TheRemoveMessageQuotesTheIdAndTravelsInPiecesOfTwentyW
   EXPECT_EQ(startup_message_pieces(std::string(19, 'x')).size(), 1u);
 }
 
-TEST(StartupNotification, TheIdLeavesTheEnvironmentSoThatStartedProgramsDoNotInheritIt) {
-  setenv("DESKTOP_STARTUP_ID", "launcher-42_TIME1234", 1);
-  EXPECT_EQ(take_startup_id(), "launcher-42_TIME1234");
-  EXPECT_EQ(std::getenv("DESKTOP_STARTUP_ID"), nullptr);
-  EXPECT_EQ(take_startup_id(), std::nullopt);
-  setenv("DESKTOP_STARTUP_ID", "", 1);
-  EXPECT_EQ(take_startup_id(), std::nullopt);
-}
-
 }  // namespace
 }  // namespace tessivar::x11

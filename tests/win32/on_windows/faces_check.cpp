@@ -15,7 +15,7 @@
 
 #include "app/application_description.h"
 #include "caption_layout_report.h"
-#include "platform/fonts/substitutes.h"
+#include "platform/linux/fonts/substitutes.h"
 #include "platform/win32/gdi_font.h"
 #include "platform/win32/utf16.h"
 #include "platform/win32/win32_platform.h"
