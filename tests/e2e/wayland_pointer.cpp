@@ -33,8 +33,7 @@ void on_global(void* data, wl_registry* registry, uint32_t name, const char* int
   auto* globals = static_cast<Globals*>(data);
   // The first seat: sway's headless session has exactly one.
   if (std::strcmp(interface, wl_seat_interface.name) == 0 && !globals->seat) {
-    globals->seat =
-        static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
+    globals->seat = static_cast<wl_seat*>(wl_registry_bind(registry, name, &wl_seat_interface, 1));
   } else if (std::strcmp(interface, zwlr_virtual_pointer_manager_v1_interface.name) == 0) {
     globals->pointer_manager = static_cast<zwlr_virtual_pointer_manager_v1*>(
         wl_registry_bind(registry, name, &zwlr_virtual_pointer_manager_v1_interface, 1));
@@ -69,9 +68,13 @@ int usage() {
 
 // Sends what is queued and waits until the compositor has handled it; false when the
 // connection broke (a protocol error included).
-bool settle(wl_display* display) { return wl_display_roundtrip(display) >= 0; }
+bool settle(wl_display* display) {
+  return wl_display_roundtrip(display) >= 0;
+}
 
-void pause_ms(int ms) { std::this_thread::sleep_for(std::chrono::milliseconds(ms)); }
+void pause_ms(int ms) {
+  std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
 
 }  // namespace
 
@@ -79,7 +82,8 @@ int main(int argc, char** argv) {
   uint32_t x = 0, y = 0, width = 0, height = 0, clicks = 1;
   if (argc < 5 || argc > 6 || !parse_number(argv[3], 1, 1 << 20, width) ||
       !parse_number(argv[4], 1, 1 << 20, height) || !parse_number(argv[1], 0, width, x) ||
-      !parse_number(argv[2], 0, height, y) || (argc == 6 && !parse_number(argv[5], 0, 10, clicks))) {
+      !parse_number(argv[2], 0, height, y) ||
+      (argc == 6 && !parse_number(argv[5], 0, 10, clicks))) {
     return usage();
   }
 
