@@ -76,9 +76,8 @@ void HeadlessPlatform::present(ui::WindowHandle window, std::span<const ui::Rect
 }
 
 ui::WaitStatus HeadlessPlatform::wait_input(std::optional<ui::Millis> deadline, Input& input) {
-  if (!queue_.empty()) {
-    input = queue_.front();
-    queue_.pop_front();
+  if (const auto next = queue_.pop()) {
+    input = *next;
     return ui::WaitStatus::Input;
   }
   if (deadline && *deadline <= limit_) {

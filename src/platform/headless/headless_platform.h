@@ -6,7 +6,6 @@
 #pragma once
 
 #include <ctime>
-#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -15,6 +14,7 @@
 #include <vector>
 
 #include "platform/linux/fonts/font_engine.h"
+#include "ui/input_queue.h"
 #include "ui/platform.h"
 
 namespace tessivar::headless {
@@ -137,7 +137,7 @@ class HeadlessPlatform final : public ui::Platform {
   const ui::Bitmap& surface(ui::WindowHandle handle) const;
 
  private:
-  void queue(ui::Input input) { queue_.push_back(input); }
+  void queue(const ui::Input& input) { queue_.push(input); }
   void set_system_active(std::optional<ui::WindowHandle> window, bool raise_events);
   std::tm local_time_now();
 
@@ -147,7 +147,7 @@ class HeadlessPlatform final : public ui::Platform {
   std::optional<ui::WindowHandle> active_;
   std::optional<ui::WindowHandle> active_before_switch_;
   ui::WindowHandle next_handle_ = 1;
-  std::deque<ui::Input> queue_;
+  ui::InputQueue queue_;
   ui::Millis now_ = 0;
   ui::Millis limit_ = 0;
   std::time_t local_base_ = 0;  // local time at local_base_at_, as seconds since an epoch

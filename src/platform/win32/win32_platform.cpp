@@ -1,7 +1,6 @@
 #include "platform/win32/win32_platform.h"
 
 #include <algorithm>
-#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,6 +20,7 @@
 #include "platform/win32/window_icon.h"
 #include "platform/win32/window_styles.h"
 #include "platform/win32/window_surface.h"
+#include "ui/input_queue.h"
 #include "platform/win32/windows_headers.h"
 
 namespace tessivar::win32 {
@@ -122,7 +122,7 @@ class Win32Platform::Impl {
   void paint(ui::WindowHandle handle, HWND hwnd);
   HWND hidden_owner();
   IAccessible* accessible_object(ui::WindowHandle handle, NativeWindow& native);
-  void queue(Input input) { queue_.push_back(input); }
+  void queue(const Input& input) { queue_.push(input); }
   bool is_ours(HWND hwnd) const { return handles_.contains(hwnd); }
 
   // First of all: the awareness decides what every later call answers, the icons' sizes too.
@@ -137,7 +137,7 @@ class Win32Platform::Impl {
   CharacterJoiner characters_;
   std::map<ui::WindowHandle, NativeWindow> windows_;
   std::map<HWND, ui::WindowHandle> handles_;
-  std::deque<Input> queue_;
+  ui::InputQueue queue_;
   HWND hidden_owner_ = nullptr;
   ui::WindowHandle next_handle_ = 1;
   // The density screen_dpi() last answered, which the engine lays the next window out at; 0
@@ -304,9 +304,8 @@ ui::WaitStatus Win32Platform::Impl::wait_input(std::optional<ui::Millis> deadlin
       TranslateMessage(&message);
       DispatchMessageW(&message);
     }
-    if (!queue_.empty()) {
-      input = queue_.front();
-      queue_.pop_front();
+    if (const auto next = queue_.pop()) {
+      input = *next;
       return ui::WaitStatus::Input;
     }
     ui::Millis wait = kLongestWait;
@@ -371,19 +370,11 @@ LRESULT Win32Platform::Impl::handle(ui::WindowHandle handle, HWND hwnd, UINT mes
       queue({.kind = InputKind::CaptureLost, .window = handle});
       if (GetCapture() == hwnd) ReleaseCapture();
       return 0;
-    case WM_MOUSEMOVE: {
+    case WM_MOUSEMOVE:
       if (!(wparam & MK_LBUTTON)) return 0;
-      const Input moved{
-          .kind = InputKind::PointerMoved, .window = handle, .at = client_point(lparam)};
-      // Only the latest place matters.
-      if (!queue_.empty() && queue_.back().kind == InputKind::PointerMoved &&
-          queue_.back().window == handle) {
-        queue_.back() = moved;
-      } else {
-        queue(moved);
-      }
+      // The queue keeps only the latest place of a drag.
+      queue({.kind = InputKind::PointerMoved, .window = handle, .at = client_point(lparam)});
       return 0;
-    }
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
       queue({.kind = InputKind::KeyDown,

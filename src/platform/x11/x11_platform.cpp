@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
-#include <deque>
 #include <map>
 #include <set>
 
@@ -22,6 +21,7 @@
 #include "platform/x11/unused_memory.h"
 #include "platform/linux/wine_launcher.h"
 #include "platform/x11/x_property.h"
+#include "ui/input_queue.h"
 #include "ui/system_colour_scheme.h"
 // The Xlib headers come last.
 #include "platform/x11/error_window.h"
@@ -151,7 +151,7 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   // if it does not come in time.
   bool ask_frame_extents(Window xid);
   std::optional<FrameExtents> await_frame_extents(Window xid);
-  void queue(Input input) { queue_.push_back(input); }
+  void queue(const Input& input) { queue_.push(input); }
 
   // AtspiHost: what the accessibility bus needs of the windows.
   std::vector<ui::WindowHandle> shown_windows() const override;
@@ -176,7 +176,7 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   std::map<Window, ui::WindowHandle> handles_;
   ui::ErrorMessages error_messages_;
   std::unique_ptr<ErrorWindow> error_window_;  // at most one up at a time
-  std::deque<Input> queue_;
+  ui::InputQueue queue_;
   std::vector<ui::FontSpec> fonts_to_prepare_;
   bool return_memory_when_idle_ = false;
   std::set<unsigned> held_keys_;
@@ -463,9 +463,8 @@ ui::WaitStatus X11Platform::Impl::wait_input(std::optional<ui::Millis> deadline,
       if (XFilterEvent(&event, None)) continue;
       translate(event);
     }
-    if (!queue_.empty()) {
-      input = queue_.front();
-      queue_.pop_front();
+    if (const auto next = queue_.pop()) {
+      input = *next;
       return ui::WaitStatus::Input;
     }
     int timeout = -1;
