@@ -38,7 +38,9 @@ TEST(InputQueue, AMoveIsFoldedOnlyIntoAMoveOfTheSameWindowAtTheBack) {
     std::vector<Input> pushed;
     std::vector<Input> taken;
   } cases[] = {
-      {"moves of one window: the latest place", {moved(1, 1), moved(1, 2), moved(1, 3)}, {moved(1, 3)}},
+      {"moves of one window: the latest place",
+       {moved(1, 1), moved(1, 2), moved(1, 3)},
+       {moved(1, 3)}},
       {"moves of two windows stay apart", {moved(1, 1), moved(2, 2)}, {moved(1, 1), moved(2, 2)}},
       {"a press between two moves keeps both, in order",
        {down, moved(1, 6), up, moved(1, 7)},

@@ -87,10 +87,18 @@ bool is_between(std::uint32_t value, std::uint32_t first, std::uint32_t last) {
 }  // namespace
 
 std::optional<std::int16_t> virtual_key_for_keysym(std::uint32_t keysym) {
-  if (is_between(keysym, XKB_KEY_a, XKB_KEY_z)) return static_cast<std::int16_t>(0x41 + (keysym - XKB_KEY_a));
-  if (is_between(keysym, XKB_KEY_A, XKB_KEY_Z)) return static_cast<std::int16_t>(0x41 + (keysym - XKB_KEY_A));
-  if (is_between(keysym, XKB_KEY_0, XKB_KEY_9)) return static_cast<std::int16_t>(0x30 + (keysym - XKB_KEY_0));
-  if (is_between(keysym, XKB_KEY_F1, XKB_KEY_F24)) return static_cast<std::int16_t>(0x70 + (keysym - XKB_KEY_F1));
+  if (is_between(keysym, XKB_KEY_a, XKB_KEY_z)) {
+    return static_cast<std::int16_t>(0x41 + (keysym - XKB_KEY_a));
+  }
+  if (is_between(keysym, XKB_KEY_A, XKB_KEY_Z)) {
+    return static_cast<std::int16_t>(0x41 + (keysym - XKB_KEY_A));
+  }
+  if (is_between(keysym, XKB_KEY_0, XKB_KEY_9)) {
+    return static_cast<std::int16_t>(0x30 + (keysym - XKB_KEY_0));
+  }
+  if (is_between(keysym, XKB_KEY_F1, XKB_KEY_F24)) {
+    return static_cast<std::int16_t>(0x70 + (keysym - XKB_KEY_F1));
+  }
   if (is_between(keysym, XKB_KEY_KP_0, XKB_KEY_KP_9)) {
     return static_cast<std::int16_t>(0x60 + (keysym - XKB_KEY_KP_0));
   }
@@ -102,7 +110,9 @@ std::optional<std::int16_t> virtual_key_for_keysym(std::uint32_t keysym) {
 
 namespace {
 
-bool is_keypad_keysym(std::uint32_t keysym) { return is_between(keysym, XKB_KEY_KP_Space, XKB_KEY_KP_Equal); }
+bool is_keypad_keysym(std::uint32_t keysym) {
+  return is_between(keysym, XKB_KEY_KP_Space, XKB_KEY_KP_Equal);
+}
 
 // Windows gives the keypad's code by Num Lock (VK_NUMPAD1 or VK_END), and any other key the code
 // of what it prints at its first level; where that has none (the French digit row prints & é "

@@ -11,16 +11,19 @@
 #include <set>
 
 #include "platform/atspi/accessibility_bridge.h"
+#include "platform/linux/accessibility_wait_source.h"
 #include "platform/linux/activation_tokens.h"
 #include "platform/linux/clock_text.h"
-#include "ui/error_messages.h"
+#include "platform/linux/event_wait.h"
 #include "platform/linux/fonts/font_engine.h"
+#include "platform/linux/wine_children.h"
+#include "platform/linux/wine_launcher.h"
 #include "platform/x11/monitor_placement.h"
 #include "platform/x11/screen_density.h"
 #include "platform/x11/startup_notification.h"
 #include "platform/x11/unused_memory.h"
-#include "platform/linux/wine_launcher.h"
 #include "platform/x11/x_property.h"
+#include "ui/error_messages.h"
 #include "ui/input_queue.h"
 #include "ui/system_colour_scheme.h"
 // The Xlib headers come last.
@@ -40,9 +43,6 @@ using ui::Input;
 using ui::InputKind;
 
 namespace {
-
-// Milliseconds an idle wait must have left for the program's faces to be chosen in it.
-constexpr int kTimeToSpareForFonts = 100;
 
 int on_connection_lost(Display*) {
   std::fputs("tessivar: lost the connection to the X server\n", stderr);
@@ -99,7 +99,9 @@ ui::Size surface_size(const NativeWindow& native) {
 
 }  // namespace
 
-class X11Platform::Impl final : private atspi::AtspiHost {
+// The display connection is a source of the program's one wait (platform/linux/event_wait.h): it
+// reads what the server sent into input, beside the Wine children and the accessibility bus.
+class X11Platform::Impl final : private atspi::AtspiHost, private platform::WaitSource {
  public:
   Impl();
   ~Impl() override;
@@ -122,26 +124,25 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   }
   std::int64_t launch(const ui::LaunchRequest& request) { return launcher_.launch(request); }
   void report_error(const ui::Error& error);
-  void serve_accessibility(ui::AccessibilitySource& source) {
-    atspi::AtspiHost& host = *this;
-    bridge_ = std::make_unique<atspi::AccessibilityBridge>(source, host, [this] {
-      return read_string_property(display_, RootWindow(display_, screen_), atoms_.at_spi_bus);
-    });
-  }
+  void serve_accessibility(ui::AccessibilitySource& source);
   void accessibility_event(ui::WindowHandle window, const ui::AccessibleEvent& event) {
     if (bridge_) bridge_->tell(window, event);
   }
   void prepare_fonts_when_idle(std::vector<ui::FontSpec> fonts) {
-    fonts_to_prepare_ = std::move(fonts);
     // The message window's font too, so that a failure's window needs no configuration either.
-    fonts_to_prepare_.push_back(ErrorWindow::kFont);
+    fonts.push_back(ErrorWindow::kFont);
+    wait_.when_idle([this, fonts = std::move(fonts)] { fonts_.prepare(fonts); });
   }
 
  private:
+  // WaitSource: the connection to the X server.
+  bool prepare() override;
+  void add_descriptors(std::vector<pollfd>& fds) override;
+  void process(std::span<const pollfd> fds, ui::Millis now) override;
+  void return_memory_when_idle();
   void translate(XEvent& event);
   void translate_key_press(ui::WindowHandle handle, XKeyEvent& event);
   bool focus_moved_to_our_window();
-  void report_ended_children();
   bool manager_supports(Atom feature) const;
   void show_next_error();
   // Gives the window pixel memory for a client area of `client_size`, its frame painted.
@@ -172,13 +173,15 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   fonts::FontEngine fonts_;
   std::unique_ptr<InputMethod> input_method_;
   platform::WineLauncher launcher_;
+  platform::EventWait wait_{monotonic_now};
+  platform::WineChildren children_{launcher_,
+                                   [this](const ui::Error& error) { report_error(error); }};
   std::map<ui::WindowHandle, NativeWindow> windows_;
   std::map<Window, ui::WindowHandle> handles_;
   ui::ErrorMessages error_messages_;
   std::unique_ptr<ErrorWindow> error_window_;  // at most one up at a time
   ui::InputQueue queue_;
-  std::vector<ui::FontSpec> fonts_to_prepare_;
-  bool return_memory_when_idle_ = false;
+  bool memory_return_waiting_ = false;
   std::set<unsigned> held_keys_;
   std::optional<ui::WindowHandle> focused_;
   ui::WindowHandle next_handle_ = 1;
@@ -186,7 +189,7 @@ class X11Platform::Impl final : private atspi::AtspiHost {
   // Made when the engine hands over its model; started in the first idle wait after the fonts
   // are chosen, so the splash is on the screen as soon as ever.
   std::unique_ptr<atspi::AccessibilityBridge> bridge_;
-  bool bridge_started_ = false;
+  std::unique_ptr<platform::AccessibilityWaitSource> bridge_source_;
 };
 
 X11Platform::Impl::Impl() : startup_id_(platform::take_activation_tokens().startup_id) {
@@ -220,6 +223,8 @@ X11Platform::Impl::Impl() : startup_id_(platform::take_activation_tokens().start
   // A held key then repeats as presses alone, which is how a repeat is told from a new press.
   Bool supported = False;
   XkbSetDetectableAutoRepeat(display_, True, &supported);
+  wait_.add(*this);
+  wait_.add(children_);
 }
 
 X11Platform::Impl::~Impl() {
@@ -379,7 +384,18 @@ void X11Platform::Impl::destroy_window(ui::WindowHandle window) {
   windows_.erase(it);
   if (focused_ == window) focused_.reset();
   XFlush(display_);
-  return_memory_when_idle_ = true;
+  return_memory_when_idle();
+}
+
+void X11Platform::Impl::return_memory_when_idle() {
+  // A window that closed has freed its pictures by now, in blocks the allocator would keep for
+  // itself: once the program is idle, they go back to the system.
+  if (memory_return_waiting_) return;
+  memory_return_waiting_ = true;
+  wait_.when_idle([this] {
+    memory_return_waiting_ = false;
+    return_unused_memory();
+  });
 }
 
 void X11Platform::Impl::show_window(ui::WindowHandle window) {
@@ -452,57 +468,48 @@ void X11Platform::Impl::present(ui::WindowHandle window, std::span<const ui::Rec
 }
 
 ui::WaitStatus X11Platform::Impl::wait_input(std::optional<ui::Millis> deadline, Input& input) {
-  const int x_fd = ConnectionNumber(display_);
   while (true) {
-    report_ended_children();
-    while (queue_.empty() && XPending(display_) > 0) {
-      XEvent event;
-      XNextEvent(display_, &event);
-      if (event.type == KeyPress) input_method_->open_for_key_press();
-      // The input method takes what it needs: a dead key waits there for the next key.
-      if (XFilterEvent(&event, None)) continue;
-      translate(event);
-    }
     if (const auto next = queue_.pop()) {
       input = *next;
       return ui::WaitStatus::Input;
     }
-    int timeout = -1;
-    if (deadline) {
-      const ui::Millis remaining = *deadline - X11Platform::Impl::monotonic_now();
-      if (remaining <= 0) return ui::WaitStatus::Deadline;
-      timeout = static_cast<int>(std::min<ui::Millis>(remaining, 60'000));
-    }
-    // Preparing fonts takes a few milliseconds: done only with more than that to spare, and then
-    // the events that came meanwhile are read first.
-    if (!fonts_to_prepare_.empty() && (timeout < 0 || timeout >= kTimeToSpareForFonts)) {
-      fonts_.prepare(fonts_to_prepare_);
-      fonts_to_prepare_.clear();
-      fonts_to_prepare_.shrink_to_fit();
-      continue;
-    }
-    if (bridge_ && !bridge_started_ && (timeout < 0 || timeout >= kTimeToSpareForFonts)) {
-      bridge_started_ = true;
-      bridge_->start();
-      continue;
-    }
-    // A window that closed has freed its pictures by now, in blocks the allocator would keep
-    // for itself: before sleeping, they go back to the system.
-    if (return_memory_when_idle_) {
-      return_unused_memory();
-      return_memory_when_idle_ = false;
-    }
-    std::vector<pollfd> fds = {{x_fd, POLLIN, 0}, {launcher_.wake_fd(), POLLIN, 0}};
-    if (bridge_) {
-      bridge_->take_in_windows();
-      bridge_->add_descriptors(fds);
-      if (const auto due = bridge_->deadline()) {
-        const auto left = static_cast<int>(std::clamp<ui::Millis>(*due - monotonic_now(), 0, 60'000));
-        timeout = timeout < 0 ? left : std::min(timeout, left);
-      }
-    }
-    poll(fds.data(), fds.size(), timeout);
-    if (bridge_) bridge_->process(std::span<const pollfd>(fds).subspan(2));
+    if (deadline && *deadline <= monotonic_now()) return ui::WaitStatus::Deadline;
+    wait_.wait(deadline);
+  }
+}
+
+void X11Platform::Impl::serve_accessibility(ui::AccessibilitySource& source) {
+  if (bridge_source_) wait_.remove(*bridge_source_);
+  atspi::AtspiHost& host = *this;
+  bridge_ = std::make_unique<atspi::AccessibilityBridge>(source, host, [this] {
+    return read_string_property(display_, RootWindow(display_, screen_), atoms_.at_spi_bus);
+  });
+  bridge_source_ = std::make_unique<platform::AccessibilityWaitSource>(*bridge_);
+  wait_.add(*bridge_source_);
+  wait_.when_idle([this] { bridge_->start(); });
+}
+
+bool X11Platform::Impl::prepare() {
+  // Sends what is buffered (the server must see our requests before we sleep) and reads what has
+  // come: events Xlib already holds are never left waiting behind a sleep.
+  return XPending(display_) > 0;
+}
+
+void X11Platform::Impl::add_descriptors(std::vector<pollfd>& fds) {
+  fds.push_back({ConnectionNumber(display_), POLLIN, 0});
+}
+
+void X11Platform::Impl::process(std::span<const pollfd>, ui::Millis) {
+  // Every event read so far becomes input at once, so that the queue can fold a drag's moves;
+  // what the translation itself reads (a round trip's replies) is taken too.
+  if (XEventsQueued(display_, QueuedAfterReading) == 0) return;
+  while (XEventsQueued(display_, QueuedAlready) > 0) {
+    XEvent event;
+    XNextEvent(display_, &event);
+    if (event.type == KeyPress) input_method_->open_for_key_press();
+    // The input method takes what it needs: a dead key waits there for the next key.
+    if (XFilterEvent(&event, None)) continue;
+    translate(event);
   }
 }
 
@@ -525,10 +532,6 @@ std::optional<ui::Point> X11Platform::Impl::client_origin(ui::WindowHandle windo
     return std::nullopt;
   }
   return ui::Point{x, y};
-}
-
-void X11Platform::Impl::report_ended_children() {
-  for (const ui::LaunchError& failure : launcher_.collect_ended()) report_error(failure);
 }
 
 void X11Platform::Impl::report_error(const ui::Error& error) {
@@ -593,20 +596,18 @@ void X11Platform::Impl::translate(XEvent& event) {
              .window = handle,
              .at = {event.xbutton.x - native.frame, event.xbutton.y - native.frame}});
       break;
-    case MotionNotify: {
+    case MotionNotify:
       if (!(event.xmotion.state & Button1Mask)) break;
-      // Only the latest place matters; older motion still queued is skipped.
-      while (XCheckTypedWindowEvent(display_, native.xid, MotionNotify, &event)) {
-      }
+      // The queue keeps only the latest place of a drag.
       queue({.kind = InputKind::PointerMoved,
              .window = handle,
              .at = {event.xmotion.x - native.frame, event.xmotion.y - native.frame}});
       break;
-    }
     case KeyPress: translate_key_press(handle, event.xkey); break;
     case KeyRelease: {
       held_keys_.erase(event.xkey.keycode);
-      const platform::TranslatedKey key = platform::translate_key(input_method_->lookup_release(event.xkey));
+      const platform::TranslatedKey key =
+          platform::translate_key(input_method_->lookup_release(event.xkey));
       if (key.key_code) {
         queue({.kind = InputKind::KeyUp, .window = handle, .key_code = *key.key_code,
                .shift = key.shift});
