@@ -1,13 +1,14 @@
-// The message window that tells the user about an error no handler caught: the error's message
-// and an OK button that Enter, Escape, Space or a click closes. It lives beside the engine's
-// windows and handles its own events; the engine never hears of it.
+// The message window that tells the user about an error no handler caught, as an X window: what
+// it shows and how it answers is the engine's ui::ErrorMessageView; this shell gives it a window
+// and pixels, and hands it the window's events. It lives beside the engine's windows; the engine
+// never hears of it.
 #pragma once
 
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "platform/linux/fonts/font_engine.h"
+#include "ui/error_message_view.h"
 #include "ui/font.h"
 // The Xlib headers come last.
 #include "platform/x11/screen_visual.h"
@@ -18,33 +19,33 @@ namespace tessivar::x11 {
 
 class ErrorWindow {
  public:
-  // The face and size of the message, as the system's message box has them.
-  static constexpr ui::FontSpec kFont{.face = "MS Sans Serif"};
+  static constexpr ui::FontSpec kFont = ui::ErrorMessageView::kFont;
 
+  // Makes the window, painted but not yet placed or shown.
   ErrorWindow(Display* display, const ScreenVisual& visual, const XAtoms& atoms,
               fonts::FontEngine& fonts, const std::string& message, bool shared_memory, int dpi);
   ~ErrorWindow();
   ErrorWindow(const ErrorWindow&) = delete;
   ErrorWindow& operator=(const ErrorWindow&) = delete;
 
+  // The client area's size, known before the window is placed.
+  ui::Size size() const { return view_->size(); }
   Window window() const { return window_; }
 
-  // Handles one event of this window; returns false once the window has been dismissed.
+  // Places the window's client area at `position` (before it is shown) and shows it.
+  void show_at(ui::Point position);
+
+  // Handles one event of this window; returns false once the message has been dismissed.
   bool handle(const XEvent& event);
 
  private:
-  void paint();
   void present(ui::Rect area);
-  bool on_button_pressed() const;
+  bool answer(ui::ErrorMessageView::Outcome outcome);
 
   Display* display_;
   const XAtoms& atoms_;
   std::unique_ptr<ui::Font> font_;
-  std::vector<std::string> lines_;
-  int dpi_;
-  int margin_;
-  ui::Rect button_;
-  bool button_down_ = false;
+  std::unique_ptr<ui::ErrorMessageView> view_;
   Window window_ = 0;
   GC gc_ = nullptr;
   std::unique_ptr<WindowSurface> surface_;

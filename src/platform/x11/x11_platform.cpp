@@ -152,6 +152,10 @@ class X11Platform::Impl final : private atspi::AtspiHost, private platform::Wait
   // if it does not come in time.
   bool ask_frame_extents(Window xid);
   std::optional<FrameExtents> await_frame_extents(Window xid);
+  // Where the client area goes for the whole frame, once the manager has said what it is, to be
+  // centred on `monitor` inside `work_area`; none when it says nothing in time.
+  std::optional<ui::Point> framed_position(Window xid, ui::Rect monitor, ui::Rect work_area,
+                                           ui::Size size);
   void queue(const Input& input) { queue_.push(input); }
 
   // AtspiHost: what the accessibility bus needs of the windows.
@@ -280,10 +284,9 @@ ui::WindowHandle X11Platform::Impl::create_window(const ui::WindowDescription& d
     throw;
   }
   if (frame_asked) {
-    if (const auto frame = await_frame_extents(native.xid)) {
-      position = client_position_for(monitor, work_area, size, *frame);
-      apply_size_hints(display_, native.xid, size, position);
-      XMoveWindow(display_, native.xid, position.x, position.y);
+    if (const auto framed = framed_position(native.xid, monitor, work_area, size)) {
+      apply_size_hints(display_, native.xid, size, *framed);
+      XMoveWindow(display_, native.xid, framed->x, framed->y);
     }
   }
   if (startup_id_ && startup_window_ == 0) {
@@ -354,6 +357,13 @@ std::optional<FrameExtents> X11Platform::Impl::await_frame_extents(Window xid) {
     poll(&connection, 1, static_cast<int>(left));
     XEventsQueued(display_, QueuedAfterReading);
   }
+}
+
+std::optional<ui::Point> X11Platform::Impl::framed_position(Window xid, ui::Rect monitor,
+                                                           ui::Rect work_area, ui::Size size) {
+  const std::optional<FrameExtents> frame = await_frame_extents(xid);
+  if (!frame) return std::nullopt;
+  return client_position_for(monitor, work_area, size, *frame);
 }
 
 void X11Platform::Impl::set_client_size(ui::WindowHandle window, ui::Size client_size) {
@@ -546,6 +556,15 @@ void X11Platform::Impl::show_next_error() {
   try {
     error_window_ = std::make_unique<ErrorWindow>(display_, visual_, atoms_, fonts_, *text,
                                                   shared_memory_, dpi_);
+    // Placed as the program's own windows are: centred, frame and all, on the monitor under the
+    // pointer, inside its work area.
+    const Window xid = error_window_->window();
+    const ui::Size size = error_window_->size();
+    const ui::Rect monitor = monitor_under_pointer(display_, screen_);
+    const ui::Rect work_area = work_area_on(display_, screen_, atoms_, monitor);
+    std::optional<ui::Point> position;
+    if (ask_frame_extents(xid)) position = framed_position(xid, monitor, work_area, size);
+    error_window_->show_at(position.value_or(client_position_for(monitor, work_area, size, {})));
   } catch (const std::exception& failure) {
     // The messages are on standard error already; the application goes on without the window,
     // and the next failure tries again.
@@ -558,6 +577,17 @@ void X11Platform::Impl::translate(XEvent& event) {
   if (event.type == MappingNotify) {
     // The user changed the keyboard layout: the keysyms Xlib holds are stale.
     XRefreshKeyboardMapping(&event.xmapping);
+    return;
+  }
+  if (event.type == ClientMessage && event.xclient.message_type == atoms_.wm_protocols &&
+      static_cast<Atom>(event.xclient.data.l[0]) == atoms_.net_wm_ping) {
+    // Answered at once, from the event loop, for the message window too: a program that answers
+    // is not hung.
+    XEvent pong = event;
+    pong.xclient.window = RootWindow(display_, screen_);
+    XSendEvent(display_, pong.xclient.window, False,
+               SubstructureNotifyMask | SubstructureRedirectMask, &pong);
+    XFlush(display_);
     return;
   }
   if (error_window_ && event.xany.window == error_window_->window()) {
@@ -644,15 +674,6 @@ void X11Platform::Impl::translate(XEvent& event) {
       if (event.xclient.message_type == atoms_.wm_protocols &&
           static_cast<Atom>(event.xclient.data.l[0]) == atoms_.wm_delete_window) {
         queue({.kind = InputKind::CloseRequested, .window = handle});
-      }
-      if (event.xclient.message_type == atoms_.wm_protocols &&
-          static_cast<Atom>(event.xclient.data.l[0]) == atoms_.net_wm_ping) {
-        // Answered at once, from the event loop: a program that answers is not hung.
-        XEvent pong = event;
-        pong.xclient.window = RootWindow(display_, screen_);
-        XSendEvent(display_, pong.xclient.window, False,
-                   SubstructureNotifyMask | SubstructureRedirectMask, &pong);
-        XFlush(display_);
       }
       break;
     default: break;
