@@ -59,15 +59,17 @@ void InputRouter::deliver(const Input& input) {
     // Only a change of the application's active window raises Activate: coming back from
     // another application to the window that was active raises nothing.
     case InputKind::Activated: app_.activate(*form); break;
-    // Losing activation or the mouse ends a press in progress: a held scroll arrow stops
-    // repeating and the release, wherever it lands, clicks nothing.
+    // Losing activation or the mouse ends a press in progress in that window: a held scroll
+    // arrow stops repeating and the release, wherever it lands, clicks nothing. A press in
+    // another window goes on: the click that activates a window may be told before the other
+    // window hears that it lost activation.
     case InputKind::Deactivated:
-    case InputKind::CaptureLost: cancel_press(); break;
+    case InputKind::CaptureLost: cancel_press(*form); break;
     case InputKind::Exposed: form->invalidate(input.area); break;
     // A move to a monitor of another density: the window is laid out anew at its scale and
     // takes its new client size; a press in progress ends, as the window moved under it.
     case InputKind::DensityChanged:
-      cancel_press();
+      cancel_press(*form);
       form->change_density(input.dpi);
       app_.platform().set_client_size(form->window(), form->client_size());
       break;
@@ -83,7 +85,8 @@ void InputRouter::forget(const Form& form) {
   tracker_.forget(form);
 }
 
-void InputRouter::cancel_press() {
+void InputRouter::cancel_press(const Form& form) {
+  if (pressed_form_ != &form) return;
   pressed_form_ = nullptr;
   pressed_control_ = nullptr;
   tracker_.cancel();

@@ -32,7 +32,7 @@ class InputRouter {
   void key_down(Form& form, const Input& input);
   void character(Form& form, char32_t character);
   void press_element(Form& form, ElementId element);
-  void cancel_press();
+  void cancel_press(const Form& form);
 
   Application& app_;
   ScrollBarTracker tracker_;
