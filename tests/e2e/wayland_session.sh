@@ -11,8 +11,10 @@
 source "$(dirname "${BASH_SOURCE[0]}")/x_session.sh"
 
 e2e_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-# The program's windows at scale 1, in client pixels; scale N multiplies each.
-splash_size=(561 300)
+# The program's windows at scale 1, in client pixels; scale N multiplies each. The splash's
+# surface is its client area and the one-line frame the program draws round it, as on X11.
+splash_size=(563 302)
+splash_frame=1
 start_size=(1016 647)
 about_size=(453 443)
 start_title='Tessivar 1.0 (BETA)'
@@ -63,6 +65,10 @@ output * resolution $((layout_size[0] * wayland_scale))x$((layout_size[1] * wayl
 xwayland disable
 # Focus moves by clicks and new windows alone, as the tests expect.
 focus_follows_mouse no
+# A window a program asks to activate (xdg-activation, with the token of the user's click) is
+# raised and focused, as the About symbol asks for the About window; sway's own default only
+# marks it urgent.
+focus_on_window_activation focus
 CONFIG
   chmod 644 "$wayland_runtime/sway.config"
   run_as_compositor_user "$session_dir/sway.log" WLR_BACKENDS=headless WLR_RENDERER=pixman \
@@ -158,12 +164,14 @@ sway_client_rect() {
 }
 
 # Saves the client area of window $1 as PNG file $2, at the output's scale: one picture pixel
-# for each of the program's pixels.
+# for each of the program's pixels. $3 logical pixels of the program's own frame (the splash's)
+# are left out all round.
 sway_shot() {
-  local x y w h
+  local x y w h inset=${3:-0}
   read -r x y w h < <(sway_client_rect "$1")
   [[ -n $h ]] || fail "no window $1 to take a picture of"
-  grim -s "$wayland_scale" -g "$x,$y ${w}x$h" "$2" || fail "grim took no picture of window $1"
+  grim -s "$wayland_scale" -g "$((x + inset)),$((y + inset)) $((w - 2 * inset))x$((h - 2 * inset))" "$2" ||
+    fail "grim took no picture of window $1"
 }
 
 # Clicks $4 times (once unless given) at client pixel ($2, $3) of window $1. Client pixels are

@@ -27,13 +27,7 @@ last_wine_start_is "$calc_start" || fail "Wine got: $(cat "$wine_log")"
 sway_click "$start" $((528 * s)) $((608 * s))
 wait_for 3 sway_has_window_named "$about_title" || fail "the About symbol opened no About window"
 about=$(sway_windows_named "$about_title")
-sway_click "$start" $((528 * s)) $((608 * s))
-sway_click "$start" $((528 * s)) $((608 * s))
-sleep 0.5
-count=$(sway_windows_named "$about_title" | wc -l)
-((count == 1)) || fail "$count About windows are up"
-count=$(sway_program_views | wc -l)
-((count == 2)) || fail "the program has $count windows, not the start screen and About"
+sleep 0.3
 read -r _ _ w h < <(sway_client_rect "$about")
 [[ "$w $h" == "${about_size[*]}" ]] || fail "About is ${w}x$h, not ${about_size[0]}x${about_size[1]} logical pixels"
 [[ $(sway_window "$about" .type) == floating_con ]] || fail "sway tiles About: its size is not fixed"
@@ -43,6 +37,18 @@ read -r _ _ w h < <(sway_client_rect "$about")
 sway_shot "$about" "$session_dir/about.png"
 keep_shot "$session_dir/about.png" "wayland-about-scale-$s.png"
 matches_driver_picture "$session_dir/about.png" about || fail "About does not look as the driver draws it"
+# The clicks on the start screen raise it over About; each asks for About to be activated again
+# (xdg-activation with the click's token), which this session's sway grants with the focus. sway
+# 1.7 focuses a floating window so without raising it.
+about_is_focused() { [[ $(sway_focused_window) == "$about" ]]; }
+for _ in 1 2; do
+  sway_click "$start" $((528 * s)) $((608 * s))
+  wait_for 3 about_is_focused || fail "a click on the About symbol did not bring About back"
+done
+count=$(sway_windows_named "$about_title" | wc -l)
+((count == 1)) || fail "$count About windows are up"
+count=$(sway_program_views | wc -l)
+((count == 2)) || fail "the program has $count windows, not the start screen and About"
 
 # Closing: the start screen first, then About, the last window.
 sway_close "$start"

@@ -25,7 +25,7 @@ decorations=$(sway_window "$splash" '"\(.border) \(.deco_rect.height) \(.window_
 [[ $decorations == "csd 0 0 0" || $decorations == "none 0 0 0" ]] ||
   fail "sway decorates the splash (border, title bar height, client offset: $decorations)"
 [[ $(sway_window "$splash" .app_id) == "$app_id" ]] || fail "the splash's app_id is $(sway_window "$splash" .app_id)"
-sway_shot "$splash" "$session_dir/splash.png"
+sway_shot "$splash" "$session_dir/splash.png" "$splash_frame"
 keep_shot "$session_dir/splash.png" "wayland-splash-scale-$s.png"
 matches_driver_picture "$session_dir/splash.png" splash || fail "the splash does not look as the driver draws it"
 
