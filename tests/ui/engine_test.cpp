@@ -214,6 +214,16 @@ TEST_F(EngineTest, LosingTheMouseEndsAPressWithoutAStepAChangeOrAClick) {
   h.platform.release(h.window("frmA"), {60, 60});
   h.settle();
   EXPECT_THAT(probe_log(), IsEmpty());
+
+  // Another window losing the mouse (as a compositor tells the click that moved the activation
+  // before the loss) leaves the press here to click.
+  h.app.show("frmB");
+  probe_log().clear();
+  h.platform.press(h.window("frmA"), {60, 60});
+  h.platform.lose_capture(h.window("frmB"));
+  h.platform.release(h.window("frmA"), {60, 60});
+  h.settle();
+  EXPECT_THAT(probe_log(), ElementsAre("imgUnder Click"));
 }
 
 TEST_F(EngineTest, ActivateOnlyWhenTheApplicationsActiveWindowChanges) {
