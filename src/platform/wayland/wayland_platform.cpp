@@ -18,10 +18,12 @@
 #include "platform/linux/fonts/font_engine.h"
 #include "platform/linux/wine_children.h"
 #include "platform/linux/wine_launcher.h"
+#include "platform/wayland/error_window.h"
 #include "platform/wayland/libdecor_library.h"
 #include "platform/wayland/seat_input.h"
 #include "platform/wayland/toplevel.h"
 #include "platform/wayland/wayland_display.h"
+#include "ui/error_messages.h"
 #include "ui/input_queue.h"
 #include "ui/system_colour_scheme.h"
 
@@ -116,6 +118,7 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   std::optional<ui::WindowHandle> handle_of(const Toplevel& window) const;
   const Decorator* decorator();
   void queue(const Input& input) { queue_.push(input); }
+  void show_next_error();
   void settle_activation();
   void dispatch_pending();
 
@@ -138,6 +141,9 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   std::optional<SurfaceScale> last_preferred_scale_;
   std::unique_ptr<atspi::AccessibilityBridge> bridge_;
   std::unique_ptr<platform::AccessibilityWaitSource> bridge_source_;
+  ui::ErrorMessages error_messages_;
+  std::unique_ptr<ErrorWindow> error_window_;  // at most one up at a time
+  ui::WindowHandle error_handle_ = 0;          // its number among the windows' for the seat
   ui::WindowHandle next_handle_ = 1;
 };
 
@@ -149,6 +155,9 @@ WaylandPlatform::Impl::Impl(std::unique_ptr<WaylandDisplay> display)
       [this](wl_surface* surface) -> std::optional<std::pair<ui::WindowHandle, Toplevel*>> {
         for (const auto& [handle, window] : windows_) {
           if (window->surface() == surface) return std::pair{handle, window.get()};
+        }
+        if (error_window_ && error_window_->window().surface() == surface) {
+          return std::pair{error_handle_, &error_window_->window()};
         }
         return std::nullopt;
       },
@@ -162,6 +171,7 @@ WaylandPlatform::Impl::Impl(std::unique_ptr<WaylandDisplay> display)
 }
 
 WaylandPlatform::Impl::~Impl() {
+  error_window_.reset();
   if (bridge_source_) wait_.remove(*bridge_source_);
   bridge_source_.reset();
   bridge_.reset();
@@ -250,6 +260,27 @@ void WaylandPlatform::Impl::set_client_size(ui::WindowHandle window, ui::Size si
 
 void WaylandPlatform::Impl::report_error(const ui::Error& error) {
   std::fprintf(stderr, "tessivar: %s\n", error.what());
+  if (error_messages_.add(error.what())) show_next_error();
+}
+
+void WaylandPlatform::Impl::show_next_error() {
+  if (error_window_) seat_->forget(error_handle_);
+  error_window_.reset();
+  const std::optional<std::string> text = error_messages_.next_text();
+  if (!text) return;
+  try {
+    error_handle_ = next_handle_++;
+    ToplevelListener& listener = *this;
+    error_window_ = std::make_unique<ErrorWindow>(*display_, fonts_, *text, new_window_scale(),
+                                                  listener, decorator());
+    wl_display_flush(display_->display());
+  } catch (const std::exception& failure) {
+    // The messages are on standard error already; the application goes on without the window,
+    // and the next failure tries again.
+    std::fprintf(stderr, "tessivar: cannot show the message window: %s\n", failure.what());
+    error_window_.reset();
+    error_messages_ = {};
+  }
 }
 
 void WaylandPlatform::Impl::serve_accessibility(ui::AccessibilitySource& source) {
@@ -278,8 +309,12 @@ std::optional<ui::WindowHandle> WaylandPlatform::Impl::handle_of(const Toplevel&
 }
 
 void WaylandPlatform::Impl::close_requested(Toplevel& window) {
-  // The engine unloads the window, which destroys it.
-  if (const auto handle = handle_of(window)) queue({.kind = InputKind::CloseRequested, .window = *handle});
+  // The engine unloads the window, which destroys it; the message window is closed by its own.
+  if (error_window_ && &window == &error_window_->window()) {
+    queue({.kind = InputKind::CloseRequested, .window = error_handle_});
+  } else if (const auto handle = handle_of(window)) {
+    queue({.kind = InputKind::CloseRequested, .window = *handle});
+  }
 }
 
 void WaylandPlatform::Impl::activation_changed(Toplevel& window, bool active) {
@@ -358,6 +393,11 @@ void WaylandPlatform::Impl::process(std::span<const pollfd> fds, ui::Millis now)
 ui::WaitStatus WaylandPlatform::Impl::wait_input(std::optional<ui::Millis> deadline, Input& input) {
   while (true) {
     if (const auto next = queue_.pop()) {
+      // The message window's input is its own; closing it shows what failed while it was up.
+      if (error_window_ && next->window == error_handle_) {
+        if (!error_window_->handle(*next)) show_next_error();
+        continue;
+      }
       input = *next;
       return ui::WaitStatus::Input;
     }
