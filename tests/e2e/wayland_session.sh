@@ -102,15 +102,24 @@ start_weston() {
 
 # Starts the program under test in the background (pid in app_pid), its standard output in
 # program.out and its standard error in program.err of the session's folder. With wayland_debug=1
-# set, libwayland writes every message to standard error as well.
+# set, libwayland writes every message to standard error as well. Any arguments are a command
+# that runs the program in its place (and execs it, so that app_pid stays the program's).
 start_wayland_program() {
-  if [[ ${wayland_debug:-0} == 1 ]]; then
-    WAYLAND_DEBUG=1 "$TESSIVAR_PROGRAM" >"$session_dir/program.out" 2>"$session_dir/program.err" &
-  else
-    "$TESSIVAR_PROGRAM" >"$session_dir/program.out" 2>"$session_dir/program.err" &
-  fi
+  local debug=()
+  [[ ${wayland_debug:-0} == 1 ]] && debug=(WAYLAND_DEBUG=1)
+  env "${debug[@]}" "$@" "$TESSIVAR_PROGRAM" >"$session_dir/program.out" 2>"$session_dir/program.err" &
   app_pid=$!
   session_pids+=("$app_pid")
+}
+
+# A command for start_wayland_program that runs the program as if libdecor were not installed:
+# its library is hidden in a mount namespace of the program's own. Returns 1 where the system
+# lets no namespace be made.
+without_libdecor() {
+  local library
+  library=$(ldconfig -p | awk '/libdecor-0\.so\.0 / { print $NF; exit }')
+  [[ -n $library ]] && unshare -m true 2>/dev/null || return 1
+  hide_libdecor=(unshare -m sh -c 'mount --bind /dev/null "$0" && exec "$@"' "$(readlink -f "$library")")
 }
 
 # Waits for the condition "$@" (the program's first window) for 5 seconds. A program that ended

@@ -2,7 +2,8 @@
 # The program as a native client of weston, which draws no title bars and has no seat here: the
 # splash appears and hands over to the start screen, drawn as the driver draws it, with a title
 # bar of libdecor's above it and none above the splash; with WAYLAND_DEBUG=1 weston never sends
-# it a protocol error. Then, in a second run, weston killed by its pid ends the program with
+# it a protocol error. A second run without libdecor has windows with no title bar, and no
+# protocol error either. Then, in a third run, weston killed by its pid ends the program with
 # status 1 and one line on standard error.
 set -uo pipefail
 source "$(dirname "$0")/wayland_session.sh"
@@ -34,6 +35,22 @@ kill -0 "$app_pid" 2>/dev/null || fail "the program ended: $(tail -n3 "$session_
 errors=$(protocol_errors) && fail "weston sent protocol errors: $errors"
 kill "$app_pid"
 wait "$app_pid" 2>/dev/null
+
+# Without libdecor the windows work all the same, with no title bar.
+if without_libdecor; then
+  start_wayland_program "${hide_libdecor[@]}"
+  wait_for 5 weston_has_window_named "$start_title" || fail "without libdecor the start screen did not appear"
+  read -r x y w h _ < <(weston_windows_named "$start_title")
+  [[ "$w $h" == "${start_size[*]}" ]] || fail "without libdecor the start screen is ${w}x$h"
+  weston_has_title_bar "$x $y $w $h" && fail "a title bar without libdecor"
+  sleep 0.3
+  kill -0 "$app_pid" 2>/dev/null || fail "without libdecor the program ended: $(tail -n3 "$session_dir/program.err")"
+  errors=$(protocol_errors) && fail "without libdecor weston sent protocol errors: $errors"
+  kill "$app_pid"
+  wait "$app_pid" 2>/dev/null
+else
+  echo "no mount namespace here: the run without libdecor is left out"
+fi
 
 # The compositor goes away under the program.
 wayland_debug=0
