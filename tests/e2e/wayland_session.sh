@@ -107,7 +107,9 @@ start_weston() {
 start_wayland_program() {
   local debug=()
   [[ ${wayland_debug:-0} == 1 ]] && debug=(WAYLAND_DEBUG=1)
-  env "${debug[@]}" "$@" "$TESSIVAR_PROGRAM" >"$session_dir/program.out" 2>"$session_dir/program.err" &
+  # env by its full name: a test may give the program a PATH where nothing is found.
+  /usr/bin/env "${debug[@]}" "$@" "$TESSIVAR_PROGRAM" >"$session_dir/program.out" \
+    2>"$session_dir/program.err" &
   app_pid=$!
   session_pids+=("$app_pid")
 }
