@@ -124,17 +124,25 @@ without_libdecor() {
   hide_libdecor=(unshare -m sh -c 'mount --bind /dev/null "$0" && exec "$@"' "$(readlink -f "$library")")
 }
 
+# Whether the build made the program with its Wayland backend (TESSIVAR_WAYLAND_BACKEND=1, as
+# CTest gives it).
+build_has_wayland_backend() { [[ ${TESSIVAR_WAYLAND_BACKEND:-0} == 1 ]]; }
+
 # Waits for the condition "$@" (the program's first window) for 5 seconds. A program that ended
-# asking for an X display has no Wayland backend yet: the test is skipped. Any other end fails.
+# asking for an X display has no Wayland backend: the test is skipped where the build made none,
+# and fails where it did. Any other end fails.
 await_first_wayland_window() {
-  local end=$((SECONDS + 5)) status
+  local end=$((SECONDS + 5)) status said
   until "$@"; do
     if ! kill -0 "$app_pid" 2>/dev/null; then
       wait "$app_pid"
       status=$?
-      if grep -q 'cannot open an X display' "$session_dir/program.err"; then
+      said=$(grep -m1 'cannot open an X display' "$session_dir/program.err")
+      if [[ -n $said ]]; then
+        build_has_wayland_backend &&
+          fail "the program was built with its Wayland backend, yet with WAYLAND_DISPLAY set and no DISPLAY it said: $said"
         echo "SKIP: the program opens no Wayland windows; with WAYLAND_DISPLAY set and no DISPLAY" \
-          "it said: $(grep -m1 'cannot open an X display' "$session_dir/program.err")"
+          "it said: $said"
         exit 77
       fi
       fail "the program ended (status $status) before its first window: $(tail -n3 "$session_dir/program.err")"

@@ -2,8 +2,8 @@
 # Which display the one program file takes, with an X server and a compositor both running: X11
 # when WAYLAND_DISPLAY is unset (`env -u WAYLAND_DISPLAY tessivar`), even though a compositor
 # answers on wayland-0, the socket libwayland tries when none is named; X11 when WAYLAND_DISPLAY
-# names a socket where nothing answers; Wayland when it names the compositor, once the program
-# has a Wayland backend at all.
+# names a socket where nothing answers; Wayland when it names the compositor, where the build made
+# the program with its Wayland backend.
 set -uo pipefail
 source "$(dirname "$0")/wayland_session.sh"
 start_x_session
@@ -12,10 +12,10 @@ on_weston() { WAYLAND_DISPLAY=wayland-0 weston_program_windows; }
 
 # Case: what WAYLAND_DISPLAY is ("unset" for none), and where the start screen must appear.
 cases=("unset x11" "wayland-none x11")
-if grep -q wl_display_connect "$TESSIVAR_PROGRAM"; then
+if build_has_wayland_backend; then
   cases+=("wayland-0 wayland")
 else
-  echo "the program has no Wayland backend yet: only the X11 cases run"
+  echo "the build has no Wayland backend: only the X11 cases run"
 fi
 for case in "${cases[@]}"; do
   read -r display expected <<<"$case"
