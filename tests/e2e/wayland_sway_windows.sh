@@ -11,13 +11,13 @@ start_sway "${1:-1}"
 s=$wayland_scale
 wayland_debug=1
 start_wayland_program
-driver_pictures
 await_first_wayland_window sway_program_has_a_window
 shown_at=$SECONDS
 
 # The first window is the splash: floating at its own size, no title bar and no border, since
-# the program asked sway to draw none.
+# the program asked sway to draw none. Its picture comes first, as it shows for a second only.
 splash=$(sway_program_views | jq -r '.id' | head -n1)
+sway_shot "$splash" "$session_dir/splash.png" "$splash_frame"
 [[ $(sway_window "$splash" .name) != "$start_title" ]] || fail "the start screen came before the splash"
 read -r _ _ w h < <(sway_client_rect "$splash")
 [[ "$w $h" == "${splash_size[*]}" ]] || fail "the splash is ${w}x$h, not ${splash_size[0]}x${splash_size[1]} logical pixels"
@@ -25,8 +25,8 @@ decorations=$(sway_window "$splash" '"\(.border) \(.deco_rect.height) \(.window_
 [[ $decorations == "csd 0 0 0" || $decorations == "none 0 0 0" ]] ||
   fail "sway decorates the splash (border, title bar height, client offset: $decorations)"
 [[ $(sway_window "$splash" .app_id) == "$app_id" ]] || fail "the splash's app_id is $(sway_window "$splash" .app_id)"
-sway_shot "$splash" "$session_dir/splash.png" "$splash_frame"
 keep_shot "$session_dir/splash.png" "wayland-splash-scale-$s.png"
+driver_pictures
 matches_driver_picture "$session_dir/splash.png" splash || fail "the splash does not look as the driver draws it"
 
 # The hand-over, within 3 seconds of the splash.

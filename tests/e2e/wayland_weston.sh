@@ -11,7 +11,6 @@ skip_unless_wayland_tools convert
 start_weston
 wayland_debug=1
 start_wayland_program
-driver_pictures
 await_first_wayland_window weston_program_has_a_window
 
 IFS=$'\t' read -r x y w h app title < <(weston_program_windows)
@@ -20,6 +19,7 @@ IFS=$'\t' read -r x y w h app title < <(weston_program_windows)
 [[ $app == "$app_id" ]] || fail "the splash's app_id is '$app'"
 weston_has_title_bar "$x $y $w $h" && fail "the splash has a title bar"
 
+driver_pictures
 wait_for 5 weston_has_window_named "$start_title" || fail "the start screen did not appear"
 splash_gone() { [[ $(weston_program_windows | wc -l) == 1 ]]; }
 wait_for 2 splash_gone || fail "the splash stayed"
