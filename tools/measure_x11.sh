@@ -8,7 +8,10 @@
 #   - idle CPU use of the start screen with its clock running, over 30 seconds;
 #   - peak resident memory and its split (anonymous, files, shared memory), beside rofi's (a
 #     launcher of its own kind, showing its list of programs) and xclock's, each left alone for
-#     the same time.
+#     the same time;
+#   - private memory (anonymous plus shared memory: what the program alone holds, which the
+#     system cannot drop and read back from a file), at its peak from the splash on through the
+#     hand-over, and once idle, beside the same idle figure of rofi and xclock.
 # Usage: tools/measure_x11.sh [DPI]   (96 unless given; the screen's Xft.dpi is set to it)
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,8 +28,30 @@ echo "density: $dpi dpi"
 # of the moment it is read, the peak is the highest the whole process reached.
 memory_of() {
   awk '/^VmHWM/ {h=$2} /^RssAnon/ {a=$2} /^RssFile/ {f=$2} /^RssShmem/ {s=$2}
-       END {printf "peak %d KiB (anonymous %d, files %d, shared memory %d)\n", h, a, f, s}' \
+       END {printf "peak %d KiB (anonymous %d, files %d, shared memory %d; private %d)\n",
+                   h, a, f, s, a + s}' \
     "/proc/$1/status"
+}
+
+# Private memory (RssAnon + RssShmem) of a running process, in KiB.
+private_kib() {
+  local key value anonymous=0 shared=0
+  while read -r key value _; do
+    case $key in
+      RssAnon:) anonymous=$value ;;
+      RssShmem:) shared=$value ;;
+    esac
+  done <"/proc/$1/status"
+  echo $((anonymous + shared))
+}
+
+# Samples the private memory of process $1 as often as it can, keeping the highest in file $2,
+# until it is stopped or the process ends.
+sample_private_peak() {
+  local peak=0 now
+  while now=$(private_kib "$1" 2>/dev/null); do
+    ((now > peak)) && { peak=$now; echo "$peak" >"$2"; }
+  done
 }
 
 # Starts the command in the background; its pid is in started_pid.
@@ -57,15 +82,21 @@ fi
 time_to_window tessivar "$TESSIVAR_PROGRAM"
 echo "splash mapped after $launched_ms ms"
 app_pid=$launched_pid
+sample_private_peak "$app_pid" "$session_dir/private_peak" &
+sampler_pid=$!
+session_pids+=("$sampler_pid")
 has_window_of_type SPLASH || echo "the first window was not the splash"
 await_start_screen
 sleep 2
+kill "$sampler_pid" 2>/dev/null
+wait "$sampler_pid" 2>/dev/null
 read -r u1 s1 < <(awk '{print $14, $15}' "/proc/$app_pid/stat")
 sleep 30
 read -r u2 s2 < <(awk '{print $14, $15}' "/proc/$app_pid/stat")
 tck=$(getconf CLK_TCK)
 echo "idle CPU over 30 s: $(((u2 + s2 - u1 - s1) * 1000 / tck)) ms of CPU = $(awk "BEGIN{print ($u2+$s2-$u1-$s1)/$tck/30*100}") % of a core"
 echo "tessivar: $(memory_of "$app_pid")"
+echo "tessivar private memory: peak $(cat "$session_dir/private_peak") KiB from the splash through the hand-over, idle $(private_kib "$app_pid") KiB"
 [[ -n ${xclock_pid:-} ]] && echo "xclock:   $(memory_of "$xclock_pid")"
 if command -v rofi >/dev/null; then
   start_measured rofi -show run

@@ -21,7 +21,6 @@
 #include "assets/embedded_assets.h"
 #include "forms/about/about_form.h"
 #include "forms/start/start_form.h"
-#include "platform/x11/unused_memory.h"
 #include "support/headless_harness.h"
 #include "ui/application_fonts.h"
 
@@ -54,7 +53,11 @@ class MemoryCondition {
  public:
   explicit MemoryCondition(std::int64_t condition)
       : fresh_(static_cast<Memory>(condition) == Memory::Fresh) {
-    x11::keep_freed_memory_for_reuse();
+    if (!fresh_) {
+      // The allocator keeps what is freed, large blocks too, so that a repeat reuses it.
+      mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+      mallopt(M_TRIM_THRESHOLD, 256 * 1024 * 1024);
+    }
     malloc_trim(0);
   }
   void before_repeat() const {

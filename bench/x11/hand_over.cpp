@@ -10,7 +10,6 @@
 #include <optional>
 
 #include "app/application_description.h"
-#include "platform/x11/unused_memory.h"
 #include "platform/x11/x11_platform.h"
 #include "ui/application.h"
 #include "ui/application_fonts.h"
@@ -103,7 +102,6 @@ class TickWatch final : public ui::ApplicationObserver {
 
 int main() {
   // As the program sets itself up (src/app/main.cpp).
-  x11::keep_freed_memory_for_reuse();
   std::setlocale(LC_ALL, "");
   try {
     const ui::ApplicationSpec& application = app::tessivar_application();

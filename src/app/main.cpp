@@ -6,7 +6,6 @@
 
 #include "app/application_description.h"
 #include "platform/wayland/wayland_platform.h"
-#include "platform/x11/unused_memory.h"
 #include "platform/x11/x11_platform.h"
 #include "ui/application.h"
 #include "ui/application_fonts.h"
@@ -25,7 +24,6 @@ int run(Backend& platform, const tessivar::ui::ApplicationSpec& application) {
 }  // namespace
 
 int main() {
-  tessivar::x11::keep_freed_memory_for_reuse();
   // The clock texts follow the user's regional settings.
   std::setlocale(LC_ALL, "");
   try {

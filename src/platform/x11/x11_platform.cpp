@@ -17,11 +17,11 @@
 #include "platform/linux/event_wait.h"
 #include "platform/linux/fonts/font_engine.h"
 #include "platform/linux/wine_children.h"
+#include "platform/linux/unused_memory.h"
 #include "platform/linux/wine_launcher.h"
 #include "platform/x11/monitor_placement.h"
 #include "platform/x11/screen_density.h"
 #include "platform/x11/startup_notification.h"
-#include "platform/x11/unused_memory.h"
 #include "platform/x11/x_property.h"
 #include "ui/error_messages.h"
 #include "ui/input_queue.h"
@@ -241,7 +241,7 @@ X11Platform::Impl::~Impl() {
 ui::WindowHandle X11Platform::Impl::create_window(const ui::WindowDescription& description) {
   // The window's pictures are decoded, and its pixel memory is yet to be made: what the load used
   // and no longer needs goes back first, at the moment memory peaks.
-  return_unused_memory();
+  platform::return_unused_memory();
   NativeWindow native;
   native.frame =
       description.kind == ui::WindowKind::Splash ? kSplashFrameLines * ui::line_pixels(dpi_) : 0;
@@ -404,7 +404,7 @@ void X11Platform::Impl::return_memory_when_idle() {
   memory_return_waiting_ = true;
   wait_.when_idle([this] {
     memory_return_waiting_ = false;
-    return_unused_memory();
+    platform::return_unused_memory();
   });
 }
 
@@ -451,7 +451,7 @@ ui::PixelView X11Platform::Impl::window_pixels(ui::WindowHandle window) {
   if (!it->second.surface->pages_made()) {
     // The first paint makes every page of the surface: what the window this one replaces left
     // behind (it is gone by the time its successor paints) goes back first.
-    return_unused_memory();
+    platform::return_unused_memory();
   }
   const ui::PixelView all = it->second.surface->pixels_for_painting();
   const ui::Rect client = it->second.client();
