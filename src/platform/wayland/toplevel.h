@@ -62,6 +62,8 @@ class Toplevel {
 
   // The client area of the buffer to draw into now, and what of it changed.
   ui::PixelView client_pixels();
+  // Whether any of the window's pixel memory is made yet (it is made by the first paint).
+  bool pixels_made() const { return buffers_->count() != 0; }
   void present(std::span<const ui::Rect> client_areas);
   // The window at another density: its buffers made anew for a client area of `client_size`.
   void resize(ui::Size client_size, SurfaceScale scale);

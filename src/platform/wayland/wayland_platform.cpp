@@ -16,6 +16,7 @@
 #include "platform/linux/clock_text.h"
 #include "platform/linux/event_wait.h"
 #include "platform/linux/fonts/font_engine.h"
+#include "platform/linux/unused_memory.h"
 #include "platform/linux/wine_children.h"
 #include "platform/linux/wine_launcher.h"
 #include "platform/wayland/error_window.h"
@@ -121,6 +122,7 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   void show_next_error();
   void settle_activation();
   void dispatch_pending();
+  void return_memory_when_idle();
 
   std::unique_ptr<WaylandDisplay> display_;
   fonts::FontEngine fonts_;
@@ -134,6 +136,7 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   std::unique_ptr<SeatInput> seat_;
   std::optional<Decorator> decorator_;
   bool decorator_tried_ = false;
+  bool memory_return_waiting_ = false;
   ui::InputQueue queue_;
   // Windows whose activation changed in the events just read: told once they are all read, so
   // a window that lost it can be told whether one of ours took it.
@@ -203,6 +206,9 @@ const Decorator* WaylandPlatform::Impl::decorator() {
 }
 
 ui::WindowHandle WaylandPlatform::Impl::create_window(const ui::WindowDescription& description) {
+  // The window's pictures are decoded, and its pixel memory is yet to be made: what the load used
+  // and no longer needs goes back first, at the moment memory peaks.
+  platform::return_unused_memory();
   const ui::WindowHandle handle = next_handle_++;
   ToplevelListener& listener = *this;
   windows_[handle] = std::make_unique<Toplevel>(
@@ -217,6 +223,18 @@ void WaylandPlatform::Impl::destroy_window(ui::WindowHandle window) {
   std::erase_if(activation_changes_, [&](const auto& change) { return change.first == window; });
   windows_.erase(window);
   wl_display_flush(display_->display());
+  return_memory_when_idle();
+}
+
+void WaylandPlatform::Impl::return_memory_when_idle() {
+  // A window that closed has freed its pictures by now, in blocks the allocator would keep for
+  // itself: once the program is idle, they go back to the system.
+  if (memory_return_waiting_) return;
+  memory_return_waiting_ = true;
+  wait_.when_idle([this] {
+    memory_return_waiting_ = false;
+    platform::return_unused_memory();
+  });
 }
 
 void WaylandPlatform::Impl::show_window(ui::WindowHandle window) {
@@ -239,7 +257,13 @@ void WaylandPlatform::Impl::show_window(ui::WindowHandle window) {
 
 ui::PixelView WaylandPlatform::Impl::window_pixels(ui::WindowHandle window) {
   const auto it = windows_.find(window);
-  return it == windows_.end() ? ui::PixelView{} : it->second->client_pixels();
+  if (it == windows_.end()) return {};
+  if (!it->second->pixels_made()) {
+    // The first paint makes the window's buffers: what the window this one replaces left behind
+    // (it is gone by the time its successor paints) goes back first.
+    platform::return_unused_memory();
+  }
+  return it->second->client_pixels();
 }
 
 void WaylandPlatform::Impl::present(ui::WindowHandle window, std::span<const ui::Rect> areas) {
