@@ -38,6 +38,7 @@ Toplevel::Toplevel(WaylandDisplay& display, const ui::WindowDescription& descrip
   } else {
     scale_.fractional = false;
   }
+  scale_requests_ = ScaleRequests(scale_);
   buffers_ = std::make_unique<SurfaceBuffers>(
       display_.shm(), ui::Size{client_size_.width + 2 * frame_, client_size_.height + 2 * frame_},
       frame_, ui::default_system_colour(kDarkShadowColour));
@@ -161,9 +162,9 @@ void Toplevel::present(std::span<const ui::Rect> client_areas) {
   commit_drawing();
 }
 
-void Toplevel::resize(ui::Size client_size, SurfaceScale scale) {
-  scale.fractional = fractional_ != nullptr;
-  scale_ = scale;
+void Toplevel::resize(ui::Size client_size) {
+  scale_ = scale_requests_.take_for_resize();
+  scale_.fractional = fractional_ != nullptr;
   client_size_ = client_size;
   frame_ = kind_ == ui::WindowKind::Splash
                ? kSplashFrameLines * ui::line_pixels(density_of(scale_))
@@ -215,7 +216,7 @@ void Toplevel::outputs_changed() {
   int largest = 1;
   for (wl_output* output : entered_) largest = std::max(largest, display_.scale_of(output));
   const SurfaceScale now = SurfaceScale::whole(largest);
-  if (now.in_120ths != scale_.in_120ths) listener_.scale_changed(*this, now);
+  if (scale_requests_.ask(now)) listener_.scale_changed(*this, now);
 }
 
 void Toplevel::surface_enter(void* self, wl_surface*, wl_output* output) {
@@ -309,7 +310,7 @@ void Toplevel::frame_done(void* self, wl_callback* callback, std::uint32_t) {
 void Toplevel::preferred_scale(void* self, wp_fractional_scale_v1*, std::uint32_t scale) {
   auto& window = *static_cast<Toplevel*>(self);
   const SurfaceScale now{static_cast<int>(scale), true};
-  if (now.in_120ths != window.scale_.in_120ths) window.listener_.scale_changed(window, now);
+  if (window.scale_requests_.ask(now)) window.listener_.scale_changed(window, now);
 }
 
 }  // namespace tessivar::wayland

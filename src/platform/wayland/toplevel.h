@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/wayland/libdecor_library.h"
+#include "platform/wayland/scale_requests.h"
 #include "platform/wayland/surface_buffers.h"
 #include "platform/wayland/surface_scale.h"
 #include "platform/wayland/wayland_display.h"
@@ -65,8 +66,10 @@ class Toplevel {
   // Whether any of the window's pixel memory is made yet (it is made by the first paint).
   bool pixels_made() const { return buffers_->count() != 0; }
   void present(std::span<const ui::Rect> client_areas);
-  // The window at another density: its buffers made anew for a client area of `client_size`.
-  void resize(ui::Size client_size, SurfaceScale scale);
+  // The window at another density, the engine's answer to the oldest change of scale the
+  // listener was told of: its buffers made anew, at that scale, for a client area of
+  // `client_size`.
+  void resize(ui::Size client_size);
 
   wl_surface* surface() const { return surface_; }
   SurfaceScale scale() const { return scale_; }
@@ -103,7 +106,8 @@ class Toplevel {
   WaylandDisplay& display_;
   ToplevelListener& listener_;
   ui::WindowKind kind_;
-  SurfaceScale scale_;
+  SurfaceScale scale_;               // what the buffers are drawn at
+  ScaleRequests scale_requests_{{}};  // what the compositor asked, awaiting the engine's resizes
   int frame_ = 0;
   ui::Size client_size_;
   wl_surface* surface_ = nullptr;

@@ -132,7 +132,6 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   std::size_t display_fd_index_ = 0;
   std::optional<std::string> activation_token_;
   std::map<ui::WindowHandle, std::unique_ptr<Toplevel>> windows_;
-  std::map<ui::WindowHandle, SurfaceScale> scale_asked_;  // DensityChanged sent, resize to come
   std::unique_ptr<SeatInput> seat_;
   std::optional<Decorator> decorator_;
   bool decorator_tried_ = false;
@@ -219,7 +218,6 @@ ui::WindowHandle WaylandPlatform::Impl::create_window(const ui::WindowDescriptio
 
 void WaylandPlatform::Impl::destroy_window(ui::WindowHandle window) {
   seat_->forget(window);
-  scale_asked_.erase(window);
   std::erase_if(activation_changes_, [&](const auto& change) { return change.first == window; });
   windows_.erase(window);
   wl_display_flush(display_->display());
@@ -276,10 +274,7 @@ void WaylandPlatform::Impl::present(ui::WindowHandle window, std::span<const ui:
 void WaylandPlatform::Impl::set_client_size(ui::WindowHandle window, ui::Size size) {
   const auto it = windows_.find(window);
   if (it == windows_.end()) return;
-  const auto asked = scale_asked_.find(window);
-  const SurfaceScale scale = asked != scale_asked_.end() ? asked->second : it->second->scale();
-  if (asked != scale_asked_.end()) scale_asked_.erase(asked);
-  it->second->resize(size, scale);
+  it->second->resize(size);
 }
 
 void WaylandPlatform::Impl::report_error(const ui::Error& error) {
@@ -349,7 +344,6 @@ void WaylandPlatform::Impl::scale_changed(Toplevel& window, SurfaceScale scale) 
   const auto handle = handle_of(window);
   if (!handle) return;
   if (scale.fractional) last_preferred_scale_ = scale;
-  scale_asked_[*handle] = scale;
   queue({.kind = InputKind::DensityChanged, .window = *handle, .dpi = density_of(scale)});
 }
 
