@@ -27,6 +27,9 @@ packages=(
   # for its keys, jq to read its tree; the description of wlroots' virtual pointer protocol, for
   # the tests' own pointer, ships in Debian only with the Rust crate's sources
   sway weston grim wtype jq librust-wayland-protocols-dev
+  # KWin's virtual backend, the one compositor here that offers a fractional scale (150%), with
+  # python3-dbus for its screenshot interface (about 40 seconds and 180 MB the first time)
+  kwin-wayland python3-dbus
   # what a screen reader gets on Linux: the AT-SPI bus and registry (at-spi-bus-launcher,
   # at-spi2-registryd), libdbus-1 that the adapter and the tests' own D-Bus client speak it with,
   # pyatspi for the tests' checker (seen by Debian's /usr/bin/python3 only), and Orca itself,

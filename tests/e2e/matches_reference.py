@@ -1,12 +1,15 @@
 #!/usr/bin/python3
 """Holds a screenshot to a reference picture by the project's one tolerance.
 
-matches_reference.py SHOT REFERENCE [--ignore X,Y,W,H]...
+matches_reference.py SHOT REFERENCE [--ignore X,Y,W,H]... [--rows-blended]
 
 The sizes must be equal, and every channel of at least 99.5% of the pixels within 24 of the
 reference (tests/support/reference_image.h, which the scenario tests use). Rectangles given with
 --ignore are left out of both: the clock tile of a real program shows the real time, where the
-driver's virtual clock shows its own. Exits 0 when the pictures match, 1 with one line saying
+driver's virtual clock shows its own. With --rows-blended a pixel may also lie anywhere between
+the reference's pixel and its neighbours above and below: a compositor that shows a window of an
+odd logical height at 150% spreads its 971 rows over 970.5 and blends neighbouring rows, which
+is its doing; a picture drawn at a lower density and scaled up still differs. Exits 0 when the pictures match, 1 with one line saying
 how they differ when they do not, 2 when a picture cannot be read.
 """
 
@@ -27,11 +30,22 @@ def rectangle(text):
     return (x, y, x + w - 1, y + h - 1)
 
 
+def outside_rows_around(shot, reference):
+    """How far each channel of the shot lies outside the range that the reference's pixel and
+    its neighbours above and below span."""
+    above = reference.transform(reference.size, Image.AFFINE, (1, 0, 0, 0, 1, -1))
+    below = reference.transform(reference.size, Image.AFFINE, (1, 0, 0, 0, 1, 1))
+    low = ImageChops.darker(reference, ImageChops.darker(above, below))
+    high = ImageChops.lighter(reference, ImageChops.lighter(above, below))
+    return ImageChops.lighter(ImageChops.subtract(low, shot), ImageChops.subtract(shot, high))
+
+
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("shot")
     parser.add_argument("reference")
     parser.add_argument("--ignore", type=rectangle, action="append", default=[])
+    parser.add_argument("--rows-blended", action="store_true")
     args = parser.parse_args()
     try:
         shot = Image.open(args.shot).convert("RGB")
@@ -48,7 +62,11 @@ def main():
         for box in args.ignore:
             draw.rectangle(box, fill=(0, 0, 0))
     # A pixel differs when any one of its channels is more than TOLERANCE away.
-    channels = ImageChops.difference(shot, reference).split()
+    if args.rows_blended:
+        difference = outside_rows_around(shot, reference)
+    else:
+        difference = ImageChops.difference(shot, reference)
+    channels = difference.split()
     worst = ImageChops.lighter(ImageChops.lighter(channels[0], channels[1]), channels[2])
     histogram = worst.histogram()
     different = sum(histogram[TOLERANCE + 1:])

@@ -283,6 +283,68 @@ weston_shot() {
     fail "the screenshot could not be cut to the window"
 }
 
+# --- KWin ---------------------------------------------------------------------------------------
+
+# Starts KWin 5.27's virtual backend with one output of 1280 by 800 logical pixels at scale $1
+# (1.5 unless given), which offers wp_fractional_scale_v1 and wp_viewporter, and a session bus of
+# its own for its screenshot interface. Sets WAYLAND_DISPLAY and DBUS_SESSION_BUS_ADDRESS.
+# Debian's kwin_wayland carries the file capability cap_sys_resource, which a container may not
+# grant (it then fails to start with "Operation not permitted"): it runs from a copy without it,
+# which must keep its name, as KWin's platform plugin looks for it. It runs as root, which KWin
+# allows, with a runtime directory of its own.
+start_kwin() {
+  kwin_scale=${1:-1.5}
+  compositor=kwin
+  local tool
+  for tool in kwin_wayland dbus-daemon; do
+    command -v "$tool" >/dev/null || { echo "SKIP: $tool is not installed"; exit 77; }
+  done
+  /usr/bin/python3 -c 'import dbus, PIL' 2>/dev/null ||
+    { echo "SKIP: python3-dbus or python3-pil is not installed"; exit 77; }
+  wayland_runtime=$session_dir/runtime
+  mkdir -m 700 "$wayland_runtime" "$session_dir/kwin-bin"
+  export XDG_RUNTIME_DIR=$wayland_runtime
+  cp "$(command -v kwin_wayland)" "$session_dir/kwin-bin/kwin_wayland"
+  # A bus that starts no services of its own, so that every process of the session is one of
+  # session_pids.
+  cat >"$session_dir/bus.conf" <<BUS
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:path=$session_dir/bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/><allow eavesdrop="true"/><allow own="*"/>
+  </policy>
+</busconfig>
+BUS
+  export DBUS_SESSION_BUS_ADDRESS=unix:path=$session_dir/bus
+  dbus-daemon --config-file="$session_dir/bus.conf" --nofork --nopidfile \
+    >"$session_dir/dbus.log" 2>&1 &
+  session_pids+=($!)
+  bus_ready() { [[ -S $session_dir/bus ]]; }
+  wait_for 5 bus_ready || fail "the session bus did not start: $(tail -n3 "$session_dir/dbus.log")"
+  env -i PATH="$PATH" HOME="$wayland_runtime" XDG_RUNTIME_DIR="$wayland_runtime" \
+    DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" QT_QPA_PLATFORM=offscreen \
+    KWIN_SCREENSHOT_NO_PERMISSION_CHECKS=1 "$session_dir/kwin-bin/kwin_wayland" --virtual \
+    --scale "$kwin_scale" --width "${layout_size[0]}" --height "${layout_size[1]}" \
+    --socket wayland-1 >"$session_dir/kwin.log" 2>&1 &
+  session_pids+=($!)
+  kwin_pid=$!
+  export WAYLAND_DISPLAY=wayland-1
+  kwin_ready() {
+    [[ -S $wayland_runtime/wayland-1 ]] &&
+      dbus-send --session --print-reply --dest=org.freedesktop.DBus /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.kde.KWin 2>/dev/null | grep -q 'boolean true'
+  }
+  wait_for 20 kwin_ready || fail "KWin did not start: $(tail -n3 "$session_dir/kwin.log")"
+}
+
+# Saves KWin's active window, client area only, at the output's pixels as PNG file $1, and prints
+# "WIDTH HEIGHT SCALE" of it.
+kwin_shot() { /usr/bin/python3 "$e2e_dir/kwin_shot.py" "$1"; }
+
 # --- pictures -----------------------------------------------------------------------------------
 
 # Renders the windows with the driver at the session's scale, each picture in
