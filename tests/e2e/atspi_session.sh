@@ -94,7 +94,10 @@ start_accessibility_bus() {
   bus_launcher_pid=$!
   session_pids+=("$bus_launcher_pid")
   wait_for 10 session_bus_has_name org.a11y.Bus || fail "at-spi-bus-launcher did not take org.a11y.Bus"
-  wait_for 10 root_window_has_bus_address || fail "no AT_SPI_BUS on the root window"
+  # Under Wayland alone there is no root window: clients ask org.a11y.Bus.
+  if [[ -n ${DISPLAY:-} ]]; then
+    wait_for 10 root_window_has_bus_address || fail "no AT_SPI_BUS on the root window"
+  fi
   a11y_bus_address=$(dbus-send --session --print-reply=literal --dest=org.a11y.Bus /org/a11y/bus \
     org.a11y.Bus.GetAddress | tr -d ' ')
   [[ $a11y_bus_address == unix:* ]] || fail "org.a11y.Bus.GetAddress answered '$a11y_bus_address'"
