@@ -2,8 +2,8 @@
 # The program as a native client of weston, which draws no title bars and has no seat here: the
 # splash appears and hands over to the start screen, drawn as the driver draws it, with a title
 # bar of libdecor's above it and none above the splash; with WAYLAND_DEBUG=1 weston never sends
-# it a protocol error. A second run without libdecor has windows with no title bar, and no
-# protocol error either. Then, in a third run, weston killed by its pid ends the program with
+# it a protocol error. A second run without libdecor has windows with no title bar, says why
+# on standard error, and gets no protocol error either. Then, in a third run, weston killed by its pid ends the program with
 # status 1 and one line on standard error.
 set -uo pipefail
 source "$(dirname "$0")/wayland_session.sh"
@@ -43,6 +43,8 @@ if without_libdecor; then
   read -r x y w h _ < <(weston_windows_named "$start_title")
   [[ "$w $h" == "${start_size[*]}" ]] || fail "without libdecor the start screen is ${w}x$h"
   weston_has_title_bar "$x $y $w $h" && fail "a title bar without libdecor"
+  grep -q 'the windows have no title bar' "$session_dir/program.err" ||
+    fail "without libdecor the program did not say why its windows have no title bar"
   sleep 0.3
   kill -0 "$app_pid" 2>/dev/null || fail "without libdecor the program ended: $(tail -n3 "$session_dir/program.err")"
   errors=$(protocol_errors) && fail "without libdecor weston sent protocol errors: $errors"

@@ -28,7 +28,22 @@
 
 namespace tessivar::platform {
 
+class EventWait;
+
 // Hands the allocator's free pages back to the system.
 void return_unused_memory();
+
+// Hands them back once the program is next idle. Asked when a window closes: its pictures are
+// freed by then, in blocks the allocator would keep for itself. Asking again before then adds
+// nothing.
+class MemoryReturnWhenIdle {
+ public:
+  explicit MemoryReturnWhenIdle(EventWait& wait) : wait_(wait) {}
+  void ask();
+
+ private:
+  EventWait& wait_;
+  bool waiting_ = false;
+};
 
 }  // namespace tessivar::platform

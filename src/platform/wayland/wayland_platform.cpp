@@ -122,20 +122,19 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   void show_next_error();
   void settle_activation();
   void dispatch_pending();
-  void return_memory_when_idle();
 
   std::unique_ptr<WaylandDisplay> display_;
   fonts::FontEngine fonts_;
   platform::WineLauncher launcher_;
   platform::WineChildren children_{launcher_, [this](const ui::Error& e) { report_error(e); }};
   platform::EventWait wait_{monotonic_now};
+  platform::MemoryReturnWhenIdle memory_return_{wait_};
   std::size_t display_fd_index_ = 0;
   std::optional<std::string> activation_token_;
   std::map<ui::WindowHandle, std::unique_ptr<Toplevel>> windows_;
   std::unique_ptr<SeatInput> seat_;
   std::optional<Decorator> decorator_;
   bool decorator_tried_ = false;
-  bool memory_return_waiting_ = false;
   ui::InputQueue queue_;
   // Windows whose activation changed in the events just read: told once they are all read, so
   // a window that lost it can be told whether one of ours took it.
@@ -200,6 +199,12 @@ const Decorator* WaylandPlatform::Impl::decorator() {
         decorator_ = Decorator{library, context};
       }
     }
+    if (!decorator_) {
+      // The windows work all the same; the user is told why they have no title bar.
+      std::fprintf(stderr,
+                   "tessivar: the windows have no title bar: the compositor draws none, and "
+                   "libdecor (package libdecor-0-0) could not be loaded to draw them\n");
+    }
   }
   return decorator_ ? &*decorator_ : nullptr;
 }
@@ -221,18 +226,8 @@ void WaylandPlatform::Impl::destroy_window(ui::WindowHandle window) {
   std::erase_if(activation_changes_, [&](const auto& change) { return change.first == window; });
   windows_.erase(window);
   wl_display_flush(display_->display());
-  return_memory_when_idle();
-}
-
-void WaylandPlatform::Impl::return_memory_when_idle() {
-  // A window that closed has freed its pictures by now, in blocks the allocator would keep for
-  // itself: once the program is idle, they go back to the system.
-  if (memory_return_waiting_) return;
-  memory_return_waiting_ = true;
-  wait_.when_idle([this] {
-    memory_return_waiting_ = false;
-    platform::return_unused_memory();
-  });
+  // A window that closed has freed its pictures by now.
+  memory_return_.ask();
 }
 
 void WaylandPlatform::Impl::show_window(ui::WindowHandle window) {

@@ -139,7 +139,6 @@ class X11Platform::Impl final : private atspi::AtspiHost, private platform::Wait
   bool prepare() override;
   void add_descriptors(std::vector<pollfd>& fds) override;
   void process(std::span<const pollfd> fds, ui::Millis now) override;
-  void return_memory_when_idle();
   void translate(XEvent& event);
   void translate_key_press(ui::WindowHandle handle, XKeyEvent& event);
   bool focus_moved_to_our_window();
@@ -178,6 +177,7 @@ class X11Platform::Impl final : private atspi::AtspiHost, private platform::Wait
   std::unique_ptr<InputMethod> input_method_;
   platform::WineLauncher launcher_;
   platform::EventWait wait_{monotonic_now};
+  platform::MemoryReturnWhenIdle memory_return_{wait_};
   platform::WineChildren children_{launcher_,
                                    [this](const ui::Error& error) { report_error(error); }};
   std::map<ui::WindowHandle, NativeWindow> windows_;
@@ -185,7 +185,6 @@ class X11Platform::Impl final : private atspi::AtspiHost, private platform::Wait
   ui::ErrorMessages error_messages_;
   std::unique_ptr<ErrorWindow> error_window_;  // at most one up at a time
   ui::InputQueue queue_;
-  bool memory_return_waiting_ = false;
   std::set<unsigned> held_keys_;
   std::optional<ui::WindowHandle> focused_;
   ui::WindowHandle next_handle_ = 1;
@@ -394,18 +393,8 @@ void X11Platform::Impl::destroy_window(ui::WindowHandle window) {
   windows_.erase(it);
   if (focused_ == window) focused_.reset();
   XFlush(display_);
-  return_memory_when_idle();
-}
-
-void X11Platform::Impl::return_memory_when_idle() {
-  // A window that closed has freed its pictures by now, in blocks the allocator would keep for
-  // itself: once the program is idle, they go back to the system.
-  if (memory_return_waiting_) return;
-  memory_return_waiting_ = true;
-  wait_.when_idle([this] {
-    memory_return_waiting_ = false;
-    platform::return_unused_memory();
-  });
+  // A window that closed has freed its pictures by now.
+  memory_return_.ask();
 }
 
 void X11Platform::Impl::show_window(ui::WindowHandle window) {
