@@ -6,7 +6,9 @@
 #     installed;
 #   - idle CPU of the start screen with its clock running, over 30 seconds, and of the start
 #     screen hidden on another workspace, where no frame is drawn;
-#   - peak resident memory and its split (anonymous, files, shared memory).
+#   - peak resident memory and its split (anonymous, files, shared memory), and the private part
+#     (anonymous and shared memory, which the system cannot drop and read back from a file); the
+#     shared memory is the window's buffers, two while the compositor holds the one it shows.
 # Run tools/measure_x11.sh in the same session for the X11 program's figures.
 # Usage: tools/measure_wayland.sh [SCALE]   (1 unless given)
 set -uo pipefail
@@ -20,7 +22,7 @@ echo "scale: $wayland_scale"
 
 memory_of() {
   awk '/^VmHWM/ {h=$2} /^RssAnon/ {a=$2} /^RssFile/ {f=$2} /^RssShmem/ {s=$2}
-       END {printf "peak %d KiB (anonymous %d, files %d, shared memory %d)\n", h, a, f, s}' \
+       END {printf "peak %d KiB (anonymous %d, files %d, shared memory %d; private %d)\n", h, a, f, s, a + s}' \
     "/proc/$1/status"
 }
 cpu_ms_over() {
