@@ -188,11 +188,7 @@ std::optional<Millis> Application::next_deadline() const {
   for (const auto& form : forms_) {
     if (const AccessibilityWatch* watch = form->accessibility_watch()) sooner(watch->next_deadline());
     for (const auto& control : form->controls()) {
-      if (const auto* timer = dynamic_cast<const Timer*>(control.get())) {
-        if (const auto due = timer->next_due(); due && (!deadline || *due < *deadline)) {
-          deadline = due;
-        }
-      }
+      if (const auto* timer = dynamic_cast<const Timer*>(control.get())) sooner(timer->next_due());
     }
   }
   return deadline;

@@ -67,4 +67,11 @@ std::string short_date_text(const std::tm& local_time) {
   return format(nl_langinfo(D_FMT), local_time);
 }
 
+std::tm local_now() {
+  const std::time_t t = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&t, &local);
+  return local;
+}
+
 }  // namespace tessivar::platform

@@ -15,4 +15,7 @@ std::tm local_date_time(int year, int month, int day, int hour, int minute, int 
 std::string long_time_text(const std::tm& local_time);
 std::string short_date_text(const std::tm& local_time);
 
+// The local date and time now.
+std::tm local_now();
+
 }  // namespace tessivar::platform

@@ -6,17 +6,11 @@
 
 #include <array>
 #include <clocale>
-#include <ctime>
 
+#include "platform/linux/monotonic_clock.h"
 
 namespace tessivar::wayland {
 namespace {
-
-ui::Millis monotonic_now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<ui::Millis>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
-}
 
 bool held(xkb_state* state, const char* modifier) {
   return xkb_state_mod_name_is_active(state, modifier, XKB_STATE_MODS_EFFECTIVE) > 0;
@@ -250,7 +244,7 @@ void SeatInput::key_pressed(std::uint32_t key, bool repeat) {
   }
   if (!repeat && !lookup.composed && repeat_rate_ > 0 && xkb_keymap_key_repeats(keymap_, code)) {
     repeating_key_ = key;
-    next_repeat_ = monotonic_now() + repeat_delay_;
+    next_repeat_ = platform::monotonic_millis() + repeat_delay_;
   }
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "ui/errors.h"
+#include "ui/own_frame.h"
 
 namespace tessivar::wayland {
 namespace {
@@ -20,15 +21,6 @@ void copy_area(ui::PixelView from, ui::PixelView to, ui::Rect area) {
   for (int y = area.y; y < area.bottom(); ++y) {
     std::memcpy(to.row(y) + area.x, from.row(y) + area.x,
                 static_cast<std::size_t>(area.width) * sizeof(ui::Pixel));
-  }
-}
-
-void paint_frame(ui::PixelView all, int frame, ui::Pixel colour) {
-  const ui::Rect inside = all.bounds().inset(frame);
-  for (int y = 0; y < all.height; ++y) {
-    for (int x = 0; x < all.width; ++x) {
-      if (!inside.contains({x, y})) all.at(x, y) = colour;
-    }
   }
 }
 
@@ -48,9 +40,8 @@ struct SurfaceBuffers::Buffer {
   }
 };
 
-SurfaceBuffers::SurfaceBuffers(wl_shm* shm, ui::Size size, int frame, ui::Pixel frame_colour)
-    : shm_(shm), size_{std::max(size.width, 1), std::max(size.height, 1)}, frame_(frame),
-      frame_colour_(frame_colour) {}
+SurfaceBuffers::SurfaceBuffers(wl_shm* shm, ui::Size size, int frame)
+    : shm_(shm), size_{std::max(size.width, 1), std::max(size.height, 1)}, frame_(frame) {}
 
 SurfaceBuffers::~SurfaceBuffers() = default;
 
@@ -96,7 +87,7 @@ ui::PixelView SurfaceBuffers::drawing() {
   if (shown_ != kNone && shown_ != taken) {
     for (const ui::Rect& area : buffer.stale) copy_area(buffers_[shown_]->pixels, buffer.pixels, area);
   } else if (shown_ == kNone && frame_ > 0) {
-    paint_frame(buffer.pixels, frame_, frame_colour_);
+    ui::paint_own_frame(buffer.pixels, frame_);
   }
   buffer.stale.clear();
   drawing_ = taken;

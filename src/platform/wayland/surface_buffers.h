@@ -21,8 +21,8 @@ namespace tessivar::wayland {
 class SurfaceBuffers {
  public:
   // Buffers of `size` pixels; a new buffer with nothing to copy from gets `frame` pixels of the
-  // window's own frame painted round its edge in `frame_colour` (the splash's thin frame).
-  SurfaceBuffers(wl_shm* shm, ui::Size size, int frame, ui::Pixel frame_colour);
+  // window's own frame painted round its edge (the splash's thin frame).
+  SurfaceBuffers(wl_shm* shm, ui::Size size, int frame);
   ~SurfaceBuffers();
   SurfaceBuffers(const SurfaceBuffers&) = delete;
   SurfaceBuffers& operator=(const SurfaceBuffers&) = delete;
@@ -51,7 +51,6 @@ class SurfaceBuffers {
   wl_shm* shm_;
   ui::Size size_;
   int frame_;
-  ui::Pixel frame_colour_;
   std::vector<std::unique_ptr<Buffer>> buffers_;
   std::size_t drawing_ = kNone;
   std::size_t shown_ = kNone;

@@ -2,16 +2,13 @@
 
 #include <algorithm>
 
-#include "ui/system_colour_scheme.h"
+#include "ui/own_frame.h"
 
 namespace tessivar::wayland {
 namespace {
 
 // The desktop entry's name, so that docks and task switchers show the program's icon.
 constexpr const char* kAppId = "org.example.tessivar";
-// The splash's thin frame: one line of the system's width, in the 3D dark shadow colour.
-constexpr int kSplashFrameLines = 1;
-constexpr int kDarkShadowColour = 21;
 // More damage rectangles than this are sent as their union.
 constexpr std::size_t kMostDamageAreas = 16;
 
@@ -21,9 +18,7 @@ Toplevel::Toplevel(WaylandDisplay& display, const ui::WindowDescription& descrip
                    SurfaceScale scale, ToplevelListener& listener, const Decorator* decorator)
     : display_(display), listener_(listener), kind_(description.kind), scale_(scale),
       client_size_(description.client_size) {
-  frame_ = kind_ == ui::WindowKind::Splash
-               ? kSplashFrameLines * ui::line_pixels(density_of(scale_))
-               : 0;
+  frame_ = ui::own_frame_pixels(kind_, density_of(scale_));
   surface_ = wl_compositor_create_surface(display_.compositor());
   static const wl_surface_listener surface_listener{surface_enter, surface_leave};
   wl_surface_add_listener(surface_, &surface_listener, this);
@@ -41,7 +36,7 @@ Toplevel::Toplevel(WaylandDisplay& display, const ui::WindowDescription& descrip
   scale_requests_ = ScaleRequests(scale_);
   buffers_ = std::make_unique<SurfaceBuffers>(
       display_.shm(), ui::Size{client_size_.width + 2 * frame_, client_size_.height + 2 * frame_},
-      frame_, ui::default_system_colour(kDarkShadowColour));
+      frame_);
 
   const std::string title(description.title);
   // The compositor's own decorations where it offers them; libdecor's where it does not; the
@@ -166,12 +161,10 @@ void Toplevel::resize(ui::Size client_size) {
   scale_ = scale_requests_.take_for_resize();
   scale_.fractional = fractional_ != nullptr;
   client_size_ = client_size;
-  frame_ = kind_ == ui::WindowKind::Splash
-               ? kSplashFrameLines * ui::line_pixels(density_of(scale_))
-               : 0;
+  frame_ = ui::own_frame_pixels(kind_, density_of(scale_));
   buffers_ = std::make_unique<SurfaceBuffers>(
       display_.shm(), ui::Size{client_size_.width + 2 * frame_, client_size_.height + 2 * frame_},
-      frame_, ui::default_system_colour(kDarkShadowColour));
+      frame_);
   damage_ = {ui::Rect{0, 0, buffers_->size().width, buffers_->size().height}};
   scale_to_apply_ = true;
   ask_for_fixed_size();

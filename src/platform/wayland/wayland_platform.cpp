@@ -7,7 +7,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <ctime>
 #include <map>
 
 #include "platform/atspi/accessibility_bridge.h"
@@ -16,6 +15,7 @@
 #include "platform/linux/clock_text.h"
 #include "platform/linux/event_wait.h"
 #include "platform/linux/fonts/font_engine.h"
+#include "platform/linux/monotonic_clock.h"
 #include "platform/linux/unused_memory.h"
 #include "platform/linux/wine_children.h"
 #include "platform/linux/wine_launcher.h"
@@ -34,19 +34,6 @@ using ui::Input;
 using ui::InputKind;
 
 namespace {
-
-ui::Millis monotonic_now() {
-  timespec t{};
-  clock_gettime(CLOCK_MONOTONIC, &t);
-  return static_cast<ui::Millis>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
-}
-
-std::tm local_now() {
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
 
 // The compositor went away, or refused what we sent: the program cannot go on without it.
 [[noreturn]] void connection_lost(wl_display* display) {
@@ -127,7 +114,7 @@ class WaylandPlatform::Impl final : private ToplevelListener,
   fonts::FontEngine fonts_;
   platform::WineLauncher launcher_;
   platform::WineChildren children_{launcher_, [this](const ui::Error& e) { report_error(e); }};
-  platform::EventWait wait_{monotonic_now};
+  platform::EventWait wait_{platform::monotonic_millis};
   platform::MemoryReturnWhenIdle memory_return_{wait_};
   std::size_t display_fd_index_ = 0;
   std::optional<std::string> activation_token_;
@@ -348,11 +335,10 @@ void WaylandPlatform::Impl::settle_activation() {
   activation_changes_.clear();
   const bool ours_active = std::any_of(changes.begin(), changes.end(),
                                        [](const auto& change) { return change.second; });
-  // Losses first: the engine hears a window go inactive before another of ours takes over.
+  // Losses first: the engine hears a window go inactive (which ends a press in it) before
+  // another of ours takes over.
   for (const auto& [handle, active] : changes) {
-    if (active) continue;
-    queue({.kind = InputKind::CaptureLost, .window = handle});
-    queue({.kind = InputKind::Deactivated, .window = handle, .to_our_window = ours_active});
+    if (!active) queue({.kind = InputKind::Deactivated, .window = handle, .to_our_window = ours_active});
   }
   for (const auto& [handle, active] : changes) {
     if (active) queue({.kind = InputKind::Activated, .window = handle});
@@ -414,7 +400,7 @@ ui::WaitStatus WaylandPlatform::Impl::wait_input(std::optional<ui::Millis> deadl
       input = *next;
       return ui::WaitStatus::Input;
     }
-    if (deadline && *deadline <= monotonic_now()) return ui::WaitStatus::Deadline;
+    if (deadline && *deadline <= platform::monotonic_millis()) return ui::WaitStatus::Deadline;
     wait_.wait(deadline);
   }
 }
@@ -445,9 +431,9 @@ void WaylandPlatform::present(ui::WindowHandle window, std::span<const ui::Rect>
 ui::WaitStatus WaylandPlatform::wait_input(std::optional<ui::Millis> deadline, Input& input) {
   return impl_->wait_input(deadline, input);
 }
-ui::Millis WaylandPlatform::now() const { return monotonic_now(); }
-std::string WaylandPlatform::local_time_text() { return platform::long_time_text(local_now()); }
-std::string WaylandPlatform::local_date_text() { return platform::short_date_text(local_now()); }
+ui::Millis WaylandPlatform::now() const { return platform::monotonic_millis(); }
+std::string WaylandPlatform::local_time_text() { return platform::long_time_text(platform::local_now()); }
+std::string WaylandPlatform::local_date_text() { return platform::short_date_text(platform::local_now()); }
 int WaylandPlatform::screen_dpi() const { return impl_->screen_dpi(); }
 void WaylandPlatform::set_client_size(ui::WindowHandle window, ui::Size size) {
   impl_->set_client_size(window, size);

@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <ctime>
 #include <map>
 #include <set>
 
@@ -16,6 +15,7 @@
 #include "platform/linux/clock_text.h"
 #include "platform/linux/event_wait.h"
 #include "platform/linux/fonts/font_engine.h"
+#include "platform/linux/monotonic_clock.h"
 #include "platform/linux/unused_memory.h"
 #include "platform/linux/wine_children.h"
 #include "platform/linux/wine_launcher.h"
@@ -24,6 +24,7 @@
 #include "platform/x11/startup_notification.h"
 #include "platform/x11/x_property.h"
 #include "ui/error_messages.h"
+#include "ui/own_frame.h"
 #include "ui/input_queue.h"
 #include "ui/system_colour_scheme.h"
 // The Xlib headers come last.
@@ -56,18 +57,6 @@ bool is_activation_change(const XFocusChangeEvent& event) {
          event.detail != NotifyInferior && event.detail != NotifyPointer &&
          event.detail != NotifyPointerRoot && event.detail != NotifyDetailNone;
 }
-
-std::tm local_now() {
-  const std::time_t t = std::time(nullptr);
-  std::tm local{};
-  localtime_r(&t, &local);
-  return local;
-}
-
-// The splash window has no frame from the window manager; it draws its own thin dialog frame,
-// one pixel wide, around the client area.
-// The splash window's thin frame, one line of the system's width.
-constexpr int kSplashFrameLines = 1;
 
 struct NativeWindow {
   Window xid = 0;
@@ -112,11 +101,6 @@ class X11Platform::Impl final : private atspi::AtspiHost, private platform::Wait
   ui::PixelView window_pixels(ui::WindowHandle window);
   void present(ui::WindowHandle window, std::span<const ui::Rect> areas);
   ui::WaitStatus wait_input(std::optional<ui::Millis> deadline, Input& input);
-  static ui::Millis monotonic_now() {
-    timespec t{};
-    clock_gettime(CLOCK_MONOTONIC, &t);
-    return static_cast<ui::Millis>(t.tv_sec) * 1000 + t.tv_nsec / 1'000'000;
-  }
   int dpi() const { return dpi_; }
   void set_client_size(ui::WindowHandle window, ui::Size size);
   std::unique_ptr<ui::Font> open_font(const ui::FontSpec& spec, int dpi) {
@@ -176,7 +160,7 @@ class X11Platform::Impl final : private atspi::AtspiHost, private platform::Wait
   fonts::FontEngine fonts_;
   std::unique_ptr<InputMethod> input_method_;
   platform::WineLauncher launcher_;
-  platform::EventWait wait_{monotonic_now};
+  platform::EventWait wait_{platform::monotonic_millis};
   platform::MemoryReturnWhenIdle memory_return_{wait_};
   platform::WineChildren children_{launcher_,
                                    [this](const ui::Error& error) { report_error(error); }};
@@ -242,8 +226,7 @@ ui::WindowHandle X11Platform::Impl::create_window(const ui::WindowDescription& d
   // and no longer needs goes back first, at the moment memory peaks.
   platform::return_unused_memory();
   NativeWindow native;
-  native.frame =
-      description.kind == ui::WindowKind::Splash ? kSplashFrameLines * ui::line_pixels(dpi_) : 0;
+  native.frame = ui::own_frame_pixels(description.kind, dpi_);
   const ui::Size size = surface_size_for(description.client_size, native.frame);
   const ui::Rect monitor = monitor_under_pointer(display_, screen_);
   const ui::Rect work_area = work_area_on(display_, screen_, atoms_, monitor);
@@ -305,17 +288,8 @@ void X11Platform::Impl::make_surface(NativeWindow& native, ui::Size client_size)
   const ui::Size size = surface_size_for(client_size, native.frame);
   native.surface = std::make_unique<WindowSurface>(display_, visual_.visual, visual_.depth, size,
                                                    shared_memory_);
-  if (native.frame > 0) {
-    // The frame in the window's dark shadow colour; the engine paints only inside it. Its edges
-    // run down every row, so every page of the surface is written now.
-    const ui::PixelView all = native.surface->pixels_for_painting();
-    const ui::Pixel colour = ui::default_system_colour(21);
-    for (int y = 0; y < all.height; ++y) {
-      for (int x = 0; x < all.width; ++x) {
-        if (!native.client().contains({x, y})) all.at(x, y) = colour;
-      }
-    }
-  }
+  // The engine paints only inside the frame.
+  if (native.frame > 0) ui::paint_own_frame(native.surface->pixels_for_painting(), native.frame);
 }
 
 bool X11Platform::Impl::manager_supports(Atom feature) const {
@@ -341,7 +315,7 @@ std::optional<FrameExtents> X11Platform::Impl::await_frame_extents(Window xid) {
   // A manager that supports the request answers within a round trip; the wait is bounded so
   // that a slow one delays the window by a moment at most.
   constexpr ui::Millis kLongestWait = 100;
-  const ui::Millis deadline = monotonic_now() + kLongestWait;
+  const ui::Millis deadline = platform::monotonic_millis() + kLongestWait;
   while (true) {
     XEvent event;
     while (XCheckTypedWindowEvent(display_, xid, PropertyNotify, &event)) {
@@ -350,7 +324,7 @@ std::optional<FrameExtents> X11Platform::Impl::await_frame_extents(Window xid) {
         return frame_extents_of(display_, xid, atoms_);
       }
     }
-    const ui::Millis left = deadline - monotonic_now();
+    const ui::Millis left = deadline - platform::monotonic_millis();
     if (left <= 0) return frame_extents_of(display_, xid, atoms_);
     pollfd connection{ConnectionNumber(display_), POLLIN, 0};
     poll(&connection, 1, static_cast<int>(left));
@@ -472,7 +446,7 @@ ui::WaitStatus X11Platform::Impl::wait_input(std::optional<ui::Millis> deadline,
       input = *next;
       return ui::WaitStatus::Input;
     }
-    if (deadline && *deadline <= monotonic_now()) return ui::WaitStatus::Deadline;
+    if (deadline && *deadline <= platform::monotonic_millis()) return ui::WaitStatus::Deadline;
     wait_.wait(deadline);
   }
 }
@@ -738,9 +712,9 @@ void X11Platform::prepare_fonts_when_idle(std::vector<ui::FontSpec> fonts) {
 ui::WaitStatus X11Platform::wait_input(std::optional<ui::Millis> deadline, Input& input) {
   return impl_->wait_input(deadline, input);
 }
-ui::Millis X11Platform::now() const { return Impl::monotonic_now(); }
-std::string X11Platform::local_time_text() { return platform::long_time_text(local_now()); }
-std::string X11Platform::local_date_text() { return platform::short_date_text(local_now()); }
+ui::Millis X11Platform::now() const { return platform::monotonic_millis(); }
+std::string X11Platform::local_time_text() { return platform::long_time_text(platform::local_now()); }
+std::string X11Platform::local_date_text() { return platform::short_date_text(platform::local_now()); }
 int X11Platform::screen_dpi() const {
   return impl_->dpi();
 }
